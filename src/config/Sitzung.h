@@ -1,0 +1,34 @@
+#pragma once
+// Programmweiter Zustand: welches Karnelio offen ist, Kennwörter, Nur-Lesen, Stand des
+// Tagesindex. Es gibt genau ein Sitzung-Objekt; Fenster und Logik teilen es, Tests setzen es
+// mit SetzeSitzungZurueck() auf den Anfangszustand.
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+namespace Karnelio {
+
+struct Sitzung {
+    // Das offene Karnelio in Eigenschreibung ("Txt"); leer, wenn keines offen ist.
+    QString AktuellerName;
+
+    // Nur-Lesen-Betrieb: nichts wird geschrieben.
+    bool NurLesen = false;
+
+    // Kennwort zum Lesen und zum Schreiben der Tage (leer: ungeschützt).
+    QString Lesekennwort;
+    QString Schreibkennwort;
+
+    // Wird gefragt, wenn ein geschützter Tag mit dem Lesekennwort nicht aufgeht. Liefert true,
+    // wenn danach ein passendes Lesekennwort gesetzt ist. Ohne Frage wird der Tag abgewiesen.
+    std::function<bool(const QString& dateiname)> KennwortFrage;
+
+    // 0: der Tagesindex ist veraltet und wird beim nächsten Gebrauch neu aufgebaut.
+    int IndexStand = 0;
+};
+
+Sitzung& sitzung();
+void SetzeSitzungZurueck();
+
+} // namespace Karnelio

@@ -1,0 +1,81 @@
+// Ordner des Programms und die Dialog-Schnittstelle.
+#include "config/Dialoge.h"
+#include "config/Ordner.h"
+#include "testhilfe/Testumgebung.h"
+
+#include <QtTest/QTest>
+
+using namespace Karnelio;
+
+class TstOrdner : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Testumgebung> umgebung;
+
+private slots:
+    void init() { umgebung = std::make_unique<Testumgebung>(); }
+    void cleanup() { umgebung.reset(); }
+
+    void ordnerKommenAusDerUmgebung()
+    {
+        QCOMPARE(Programmordner(), umgebung->programmordner());
+        QCOMPARE(Datenordner(), umgebung->programmordner());
+        QCOMPARE(Windowsordner(), umgebung->windowsordner());
+    }
+
+    void vorhandeneDateiWirdOhneGrossschreibungGefunden()
+    {
+        umgebung->schreibeDatei(QStringLiteral("info.txt"), "x");
+        QCOMPARE(PfadOhneGross(Programmordner(), QStringLiteral("Info.TXT")),
+                 umgebung->pfad(QStringLiteral("info.txt")));
+        QCOMPARE(PfadOhneGross(Programmordner(), QStringLiteral("Info.Abc")),
+                 umgebung->pfad(QStringLiteral("Info.Abc")));
+    }
+
+    void sichereOrdnerKopiertMitgelieferteDateienNurWennSieFehlen()
+    {
+        QVERIFY(SichereOrdner());
+        const QStringList geliefert = QDir(MitgelieferteDaten()).entryList(QDir::Files);
+        for (const QString& name : geliefert)
+            QVERIFY2(umgebung->gibtEs(name), qPrintable(name));
+        if (!geliefert.isEmpty()) {
+            umgebung->schreibeDatei(geliefert.first(), "eigene");
+            QVERIFY(SichereOrdner());
+            QCOMPARE(umgebung->leseDatei(geliefert.first()), QByteArray("eigene"));
+        }
+    }
+
+    void knopfAnStelle_data()
+    {
+        QTest::addColumn<int>("knoepfe");
+        QTest::addColumn<int>("stelle");
+        QTest::addColumn<int>("antwort");
+        QTest::newRow("Ja/Nein, zweiter") << int(Knoepfe::JaNein) << 2 << int(Antwort::Nein);
+        QTest::newRow("OK/Abbrechen, zweiter") << int(Knoepfe::OkAbbrechen) << 2 << int(Antwort::Abbrechen);
+        QTest::newRow("Abbruch/Wiederholen/Ignorieren, dritter")
+            << int(Knoepfe::AbbruchWiederholenIgnorieren) << 3 << int(Antwort::Ignorieren);
+        QTest::newRow("nur OK, Stelle zu groß") << int(Knoepfe::Ok) << 3 << int(Antwort::Ok);
+    }
+    void knopfAnStelle()
+    {
+        QFETCH(int, knoepfe);
+        QFETCH(int, stelle);
+        QFETCH(int, antwort);
+        QCOMPARE(int(KnopfAnStelle(Knoepfe(knoepfe), stelle)), antwort);
+    }
+
+    void frageWandeltTildeUndZeichnetAuf()
+    {
+        umgebung->dialoge().antworte(Antwort::Ja);
+        QCOMPARE(Frage(QStringLiteral("eins~zwei"), Knoepfe::JaNein, Symbol::Frage,
+                       QStringLiteral("Titel"), 2),
+                 Antwort::Ja);
+        const Aufruf a = umgebung->dialoge().aufrufe().constFirst();
+        QCOMPARE(a.text, QStringLiteral("eins\nzwei"));
+        QCOMPARE(a.titel, QStringLiteral("Titel"));
+        QCOMPARE(a.standard, Antwort::Nein);
+        QVERIFY(!a.unerwartet);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstOrdner)
+#include "tst_ordner.moc"

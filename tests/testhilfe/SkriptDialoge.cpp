@@ -1,0 +1,48 @@
+#include "testhilfe/SkriptDialoge.h"
+
+namespace Karnelio {
+
+bool SkriptDialoge::einAufrufUnerwartet() const
+{
+    for (const Aufruf& a : m_aufrufe)
+        if (a.unerwartet)
+            return true;
+    return false;
+}
+
+void SkriptDialoge::leere()
+{
+    m_antworten.clear();
+    m_eingaben.clear();
+    m_aufrufe.clear();
+    m_toene.clear();
+    m_dateien.clear();
+}
+
+Antwort SkriptDialoge::zeige(const Meldung& meldung)
+{
+    Aufruf a;
+    a.titel = meldung.titel;
+    a.text = meldung.text;
+    a.knoepfe = meldung.knoepfe;
+    a.symbol = meldung.symbol;
+    a.standard = KnopfAnStelle(meldung.knoepfe, meldung.standardknopf);
+    a.unerwartet = m_antworten.isEmpty();
+    m_aufrufe << a;
+    return a.unerwartet ? a.standard : m_antworten.dequeue();
+}
+
+std::optional<QString> SkriptDialoge::eingabe(const QString& aufforderung, const QString& titel,
+                                              const QString& vorgabe)
+{
+    Aufruf a;
+    a.art = Aufruf::Eingabefeld;
+    a.titel = titel;
+    a.text = aufforderung;
+    a.vorgabe = vorgabe;
+    a.unerwartet = m_eingaben.isEmpty();
+    m_aufrufe << a;
+    return a.unerwartet ? std::nullopt : m_eingaben.dequeue();
+}
+
+} // namespace Karnelio

@@ -1,0 +1,53 @@
+#pragma once
+// Geskriptete Dialoge für Tests: jede Meldung, Eingabe und jeder Ton wird aufgezeichnet;
+// Antworten werden vorher angesagt. Ohne angesagte Antwort gilt der vorgewählte Knopf bzw.
+// ein Abbruch der Eingabe, und der Aufruf wird als unerwartet vermerkt.
+
+#include "config/Dialoge.h"
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+
+namespace Karnelio {
+
+struct Aufruf {
+    enum Art { Meldungsfenster, Eingabefeld } art = Meldungsfenster;
+    QString titel;
+    QString text;           // Meldungstext bzw. Aufforderung
+    QString vorgabe;        // nur Eingabefeld
+    Knoepfe knoepfe = Knoepfe::Ok;
+    Symbol symbol = Symbol::Keins;
+    Antwort standard = Antwort::Keine;
+    bool unerwartet = false;
+};
+
+class SkriptDialoge : public Dialoge {
+public:
+    // Antwort auf die nächste Meldung.
+    void antworte(Antwort a) { m_antworten.enqueue(a); }
+    // Antwort auf das nächste Eingabefeld; std::nullopt = Abbrechen.
+    void antworteEingabe(std::optional<QString> text) { m_eingaben.enqueue(std::move(text)); }
+
+    const QList<Aufruf>& aufrufe() const { return m_aufrufe; }
+    const QList<Piepton>& toene() const { return m_toene; }
+    const QStringList& gespielteDateien() const { return m_dateien; }
+    bool allesBeantwortet() const { return m_antworten.isEmpty() && m_eingaben.isEmpty(); }
+    bool einAufrufUnerwartet() const;
+    void leere();
+
+    Antwort zeige(const Meldung& meldung) override;
+    std::optional<QString> eingabe(const QString& aufforderung, const QString& titel,
+                                   const QString& vorgabe) override;
+    void piep(Piepton ton) override { m_toene << ton; }
+    void spieleDatei(const QString& pfad) override { m_dateien << pfad; }
+
+private:
+    QQueue<Antwort> m_antworten;
+    QQueue<std::optional<QString>> m_eingaben;
+    QList<Aufruf> m_aufrufe;
+    QList<Piepton> m_toene;
+    QStringList m_dateien;
+};
+
+} // namespace Karnelio

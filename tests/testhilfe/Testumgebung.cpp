@@ -1,0 +1,77 @@
+#include "testhilfe/Testumgebung.h"
+
+#include "config/Sitzung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QtTest/QTest>
+
+namespace Karnelio {
+
+Testumgebung::Testumgebung(const QDateTime& jetzt)
+{
+    QVERIFY2(m_wurzel.isValid(), "temporärer Ordner fehlt");
+    QDir(m_wurzel.path()).mkpath(QStringLiteral("programm"));
+    QDir(m_wurzel.path()).mkpath(QStringLiteral("windows"));
+    qputenv("KARNELIO_ORDNER", programmordner().toUtf8());
+    qputenv("KARNELIO_WINDIR", windowsordner().toUtf8());
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    auto d = std::make_unique<SkriptDialoge>();
+    m_dialoge = d.get();
+    setzeDialoge(std::move(d));
+    auto u = std::make_unique<GestellteUhr>(jetzt);
+    m_uhr = u.get();
+    setzeUhr(std::move(u));
+    SetzeSitzungZurueck();
+}
+
+Testumgebung::~Testumgebung()
+{
+    setzeDialoge(nullptr);
+    setzeUhr(nullptr);
+    SetzeSitzungZurueck();
+    qunsetenv("KARNELIO_ORDNER");
+    qunsetenv("KARNELIO_WINDIR");
+}
+
+QString Testumgebung::programmordner() const
+{
+    return m_wurzel.path() + QStringLiteral("/programm");
+}
+
+QString Testumgebung::windowsordner() const
+{
+    return m_wurzel.path() + QStringLiteral("/windows");
+}
+
+QString Testumgebung::pfad(const QString& relativ) const
+{
+    return programmordner() + QLatin1Char('/') + relativ;
+}
+
+void Testumgebung::schreibeDatei(const QString& relativ, const QByteArray& inhalt) const
+{
+    const QString ziel = pfad(relativ);
+    QDir().mkpath(QFileInfo(ziel).absolutePath());
+    QFile f(ziel);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(inhalt);
+}
+
+QByteArray Testumgebung::leseDatei(const QString& relativ) const
+{
+    QFile f(pfad(relativ));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+bool Testumgebung::gibtEs(const QString& relativ) const
+{
+    return QFileInfo::exists(pfad(relativ));
+}
+
+} // namespace Karnelio

@@ -1,0 +1,38 @@
+#pragma once
+// Gibt jedem Test einen eigenen, leeren Programmordner und Windows-Ordner, eine gestellte Uhr,
+// geskriptete Dialoge, eine frische Sitzung und das deutsche Gebietsschema.
+// Gebrauch: ein Testumgebung-Objekt in init() anlegen, in cleanup() wieder freigeben.
+
+#include "config/Uhr.h"
+#include "testhilfe/SkriptDialoge.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QTemporaryDir>
+
+namespace Karnelio {
+
+class Testumgebung {
+public:
+    explicit Testumgebung(const QDateTime& jetzt = QDateTime(QDate(1997, 1, 5), QTime(12, 0)));
+    ~Testumgebung();
+
+    QString programmordner() const;
+    QString windowsordner() const;
+
+    SkriptDialoge& dialoge() { return *m_dialoge; }
+    GestellteUhr& uhr() { return *m_uhr; }
+
+    // Hilfen für Dateien unterhalb des Programmordners (relativer Pfad).
+    QString pfad(const QString& relativ) const;
+    void schreibeDatei(const QString& relativ, const QByteArray& inhalt) const;
+    QByteArray leseDatei(const QString& relativ) const;
+    bool gibtEs(const QString& relativ) const;
+
+private:
+    QTemporaryDir m_wurzel;
+    SkriptDialoge* m_dialoge;   // gehört der Dialog-Schnittstelle
+    GestellteUhr* m_uhr;        // gehört der Uhr-Schnittstelle
+};
+
+} // namespace Karnelio

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Richtet Karnelio auf Debian 12 ein: fehlende Pakete installieren, bauen, dann
+#   starten  – das Programm starten (Bauordner build/)
+#   testen   – alle Tests mit AddressSanitizer und UBSan (Bauordner build-test/)
+#   bauen    – nur bauen
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PAKETE=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6opengl6-dev libgl-dev
+        libqt6charts6-dev libsodium-dev qt6-translations-l10n qt6-l10n-tools)
+TESTPAKETE=(xvfb xdotool hyperfine)
+
+installiere() {
+    local fehlend=()
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
+    done
+    [ ${#fehlend[@]} -eq 0 ] && return 0
+    echo "Installiere fehlende Pakete: ${fehlend[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${fehlend[@]}"
+}
+
+kerne=$(nproc 2>/dev/null || echo 2)
+
+case "${1:-starten}" in
+starten|bauen)
+    installiere "${PAKETE[@]}"
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+    cmake --build build -j "$kerne"
+    [ "${1:-starten}" = starten ] && exec build/bin/karnelio "${@:2}"
+    ;;
+testen)
+    installiere "${PAKETE[@]}" "${TESTPAKETE[@]}"
+    cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKARNELIO_SANITIZER=ON
+    cmake --build build-test -j "$kerne"
+    ctest --test-dir build-test --output-on-failure -j "$kerne" --timeout 900
+    ;;
+*)
+    echo "Aufruf: $0 [starten|testen|bauen]" >&2
+    exit 1
+    ;;
+esac
