@@ -1,0 +1,204 @@
+#include "calendar/Tagesindex.h"
+
+#include "config/Dialoge.h"
+#include "config/Fehler.h"
+#include "config/Ini.h"
+#include "config/Ordner.h"
+#include "config/Sitzung.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cstring>
+#include <dirent.h>
+#include <sys/stat.h>
+
+namespace Karnelio {
+
+namespace {
+
+constexpr int ErstesJahr = 1500;
+constexpr int LetztesJahr = 2200;
+
+bool istZiffer(char c) { return c >= '0' && c <= '9'; }
+
+// Vergleicht die Endung eines Dateinamens (Bytes) ohne Rücksicht auf Groß-/Kleinschreibung
+// mit dem Namen des Karnelios.
+bool endungPasst(const char* endung, size_t laenge, const QByteArray& asciiName,
+                 const QString& name)
+{
+    if (!asciiName.isEmpty()) {
+        if (laenge != size_t(asciiName.size()))
+            return false;
+        for (size_t i = 0; i < laenge; ++i) {
+            char a = endung[i], b = asciiName[qsizetype(i)];
+            if (a >= 'A' && a <= 'Z')
+                a = char(a - 'A' + 'a');
+            if (a != b)
+                return false;
+        }
+        return true;
+    }
+    return QFile::decodeName(QByteArray(endung, qsizetype(laenge)))
+               .compare(name, Qt::CaseInsensitive) == 0;
+}
+
+// Schlüssel aus einem Dateinamen in Bytes; 0, wenn er keine Tagesdatei des Karnelios ist.
+// Wie beim Lesen der Zahl am Namensanfang zählt nur ein Name, dessen acht führende Ziffern
+// einen Wert über 15000000 ergeben (also ab dem Jahr 1500).
+qint32 schluesselAusBytes(const char* n, size_t laenge, const QByteArray& asciiName,
+                          const QString& name)
+{
+    if (laenge < 10 || n[8] != '.')
+        return 0;
+    qint32 wert = 0;
+    for (int i = 0; i < 8; ++i) {
+        if (!istZiffer(n[i]))
+            return 0;
+        wert = wert * 10 + (n[i] - '0');
+    }
+    if (wert <= 15000000)
+        return 0;
+    return endungPasst(n + 9, laenge - 9, asciiName, name) ? wert : 0;
+}
+
+bool istOrdner(const QByteArray& pfad)
+{
+    struct stat st;
+    return ::stat(pfad.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Die vorhandenen Jahresordner 1500..2200 des Datenordners, aufsteigend; eine Auflistung.
+QVector<int> jahresordner(const QByteArray& datenordner)
+{
+    QVector<int> jahre;
+    DIR* d = ::opendir(datenordner.constData());
+    if (!d)
+        return jahre;
+    while (const dirent* e = ::readdir(d)) {
+        const char* n = e->d_name;
+        if (!(istZiffer(n[0]) && istZiffer(n[1]) && istZiffer(n[2]) && istZiffer(n[3]) && n[4] == 0))
+            continue;
+        const int jahr = (n[0] - '0') * 1000 + (n[1] - '0') * 100 + (n[2] - '0') * 10 + (n[3] - '0');
+        if (jahr < ErstesJahr || jahr > LetztesJahr)
+            continue;
+        if (e->d_type == DT_DIR
+            || ((e->d_type == DT_UNKNOWN || e->d_type == DT_LNK)
+                && istOrdner(datenordner + '/' + QByteArray(n))))
+            jahre << jahr;
+    }
+    ::closedir(d);
+    std::sort(jahre.begin(), jahre.end());
+    return jahre;
+}
+
+void zeigeStatus(const QString& text)
+{
+    if (tagesindex().statusAnzeige)
+        tagesindex().statusAnzeige(text);
+}
+
+} // namespace
+
+Tagesindex& tagesindex()
+{
+    static Tagesindex index;
+    return index;
+}
+
+qint32 Tagesschluessel(const QDate& datum)
+{
+    return datum.isValid() ? datum.year() * 10000 + datum.month() * 100 + datum.day() : 0;
+}
+
+QDate DatumAusSchluessel(qint32 schluessel)
+{
+    return QDate(schluessel / 10000, schluessel / 100 % 100, schluessel % 100);
+}
+
+qint32 SchluesselAusDateiname(const QString& dateiname, const QString& name)
+{
+    const QByteArray n = QFile::encodeName(dateiname);
+    const QByteArray ascii = name.toLower().toLatin1();
+    const bool istAscii = std::all_of(name.begin(), name.end(),
+                                      [](QChar c) { return c.unicode() < 128; });
+    return schluesselAusBytes(n.constData(), size_t(n.size()), istAscii ? ascii : QByteArray(), name);
+}
+
+void ErstelleTagesliste(bool sortiert)
+{
+    Tagesindex& index = tagesindex();
+    Sitzung& s = sitzung();
+    const QString fuer = Datenordner() + QLatin1Char('|') + s.AktuellerName;
+    if (index.m_fuer != fuer)
+        s.IndexStand = 0;
+
+    if (s.IndexStand == 0) {
+        zeigeStatus(QStringLiteral("Erstelle Tagesliste..."));
+        index.m_tage.clear();
+        index.m_voll = false;
+        index.m_fuer = fuer;
+        const QString& name = s.AktuellerName;
+        const bool istAscii = std::all_of(name.begin(), name.end(),
+                                          [](QChar c) { return c.unicode() < 128; });
+        const QByteArray asciiName = istAscii ? name.toLower().toLatin1() : QByteArray();
+        const QByteArray ordner = QFile::encodeName(Datenordner());
+        if (!name.isEmpty()) {
+            for (int jahr : jahresordner(ordner)) {
+                DIR* d = ::opendir((ordner + '/' + QByteArray::number(jahr)).constData());
+                if (!d)
+                    continue;   // nicht lesbar: wie ein fehlender Jahresordner
+                while (const dirent* e = ::readdir(d)) {
+                    const qint32 k = schluesselAusBytes(e->d_name, std::strlen(e->d_name),
+                                                        asciiName, name);
+                    if (k == 0)
+                        continue;
+                    if (index.m_tage.size() >= Tagesindex::Kapazitaet) {
+                        index.m_voll = true;
+                        break;
+                    }
+                    index.m_tage.append(k);
+                }
+                ::closedir(d);
+                if (index.m_voll) {
+                    Ton(QStringLiteral("#SystemExclamation"));
+                    Frage(QStringLiteral("Das Karnelio ist in der derzeitigen Version für ")
+                              + QString::number(Tagesindex::Kapazitaet)
+                              + QStringLiteral(" Termine ausgelegt. Sie haben bereits diese Grenze "
+                                               "erreicht. Einige Funktionen werden nicht alle Tage "
+                                               "berücksichtigen können, Daten werden Ihnen aber "
+                                               "nicht verloren gehen!"),
+                          Knoepfe::Ok, Symbol::Information, QStringLiteral("Karnelio"));
+                    break;
+                }
+            }
+        }
+        s.IndexStand = 1;
+        SchreibeIni(QString(), QString(), QStringLiteral("SWTageN"),
+                    QString::number(index.m_tage.size()));
+        zeigeStatus(QStringLiteral("Bereit"));
+    }
+
+    if (sortiert && s.IndexStand < 2) {
+        zeigeStatus(QStringLiteral("Sortiere Tagesliste..."));
+        std::sort(index.m_tage.begin(), index.m_tage.end());
+        s.IndexStand = 2;
+        zeigeStatus(QStringLiteral("Bereit"));
+    }
+
+    const qint32 aktuell = Tagesschluessel(index.gezeigterTag);
+    index.IndexAktuell = 1;
+    if (aktuell != 0) {
+        if (s.IndexStand == 2) {
+            // sortiert: die letzte gleiche Stelle durch Halbierung
+            const auto it = std::upper_bound(index.m_tage.cbegin(), index.m_tage.cend(), aktuell);
+            if (it != index.m_tage.cbegin() && *(it - 1) == aktuell)
+                index.IndexAktuell = int(it - index.m_tage.cbegin());
+        } else {
+            for (int i = 0; i < index.m_tage.size(); ++i)
+                if (index.m_tage.at(i) == aktuell)
+                    index.IndexAktuell = i + 1;
+        }
+    }
+}
+
+} // namespace Karnelio
