@@ -26,6 +26,9 @@ struct Sitzung {
 
     // 0: der Tagesindex ist veraltet und wird beim nächsten Gebrauch neu aufgebaut.
     int IndexStand = 0;
+
+    // Im Dialog "Karnelio öffnen" zuletzt gewählter Starttag (0 oder 1), gilt bis Programmende.
+    int OeffnenStartOption = 0;
 };
 
 Sitzung& sitzung();

@@ -1,0 +1,99 @@
+#include "mainwindow/Bearbeiten.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <QStringList>
+#include <algorithm>
+#include <cstdlib>
+
+namespace Karnelio {
+
+namespace {
+
+// Zerlegt einen Text in Zeilen; jedes Zeilenende ist "\r\n", "\n", "\r" oder U+2029.
+QStringList zeilen(const QString& text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    t.replace(QChar(0x2029), QLatin1Char('\n'));
+    return t.split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QString OrdneMarkierung(const QString& markierung)
+{
+    QStringList liste = zeilen(markierung);
+    // Ein Zeilenende am Schluss bringt keine weitere (leere) Zeile mit.
+    if (liste.size() > 1 && liste.constLast().isEmpty())
+        liste.removeLast();
+
+    QCollator vergleich{QLocale(QLocale::German, QLocale::Germany)};
+    vergleich.setCaseSensitivity(Qt::CaseInsensitive);
+    vergleich.setNumericMode(false);
+    std::stable_sort(liste.begin(), liste.end(), [&](const QString& a, const QString& b) {
+        if (a.isEmpty() || b.isEmpty())
+            return a.isEmpty() && !b.isEmpty();
+        return vergleich.compare(a, b) < 0;
+    });
+    return liste.join(QLatin1Char('\n'));
+}
+
+QString EntferneZeilenumbrueche(const QString& markierung)
+{
+    QString t = zeilen(markierung).join(QLatin1Char('\n'));
+    t.replace(QStringLiteral("\n "), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return t;
+}
+
+QString ErsetzeBereich(const QString& text, int position, int laenge, const QString& neu)
+{
+    position = std::clamp(position, 0, int(text.size()));
+    laenge = std::clamp(laenge, 0, int(text.size()) - position);
+    return text.left(position) + neu + text.mid(position + laenge);
+}
+
+bool TauscheMitLadetext(QString& gezeigt, QString& ladetext, bool geaendert)
+{
+    if (!geaendert)
+        return false;
+    std::swap(gezeigt, ladetext);
+    return true;
+}
+
+long long GanzzahlAusText(const QString& text)
+{
+    int i = 0;
+    const int n = int(text.size());
+    while (i < n && (text.at(i) == QLatin1Char(' ') || text.at(i) == QLatin1Char('\t')))
+        ++i;
+    bool negativ = false;
+    if (i < n && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+'))) {
+        negativ = text.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    long long wert = 0;
+    while (i < n && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9')) {
+        if (wert < 1000000000LL)
+            wert = wert * 10 + (text.at(i).unicode() - '0');
+        ++i;
+    }
+    return negativ ? -wert : wert;
+}
+
+bool AutosaveZaehler::schritt(const std::function<void()>& sichereTag, const QString& autosave)
+{
+    bool weiter = true;
+    if (m_zaehler < 1) {
+        if (sichereTag)
+            sichereTag();
+        m_zaehler = std::llabs(GanzzahlAusText(autosave));
+        weiter = m_zaehler >= 1;
+    }
+    --m_zaehler;
+    return weiter;
+}
+
+} // namespace Karnelio
