@@ -3,8 +3,33 @@
 //
 // datei: leer = MERIDAX.INI im Windows-Ordner; "WIN.INI", "SYSTEM.INI", "MERIDAX.INI" dort;
 // ohne Endung wird ".INI" angehängt; jeder andere Name gilt, wie er ist (Aufrufer, die den
-// Programmordner meinen, bauen den vollen Pfad selbst).
-// abschnitt: leer = der eigene Abschnitt "Karnelio".
+// Programmordner meinen, bauen den vollen Pfad selbst). Eine vorhandene Datei wird ohne
+// Rücksicht auf Groß-/Kleinschreibung gefunden; neu angelegt wird sie in der Schreibweise des
+// Aufrufers (die drei Systemnamen in Großbuchstaben).
+// abschnitt: leer = der eigene Abschnitt "Karnelio". Abschnitte und Schlüssel werden ohne
+// Rücksicht auf Groß-/Kleinschreibung gefunden; ein neuer Abschnitt wird "Erster Buchstabe
+// groß, Rest klein" geschrieben.
+//
+// Werte: Zeilenumbrüche werden als "**" abgelegt und beim Lesen zurückverwandelt; Leerzeichen
+// am rechten Ende fallen beim Schreiben weg; gelesen werden höchstens 249 Zeichen.
+//
+// Lesen: Blanks um Schlüssel und Wert zählen nicht; ein Wert in einem Paar gleicher
+// Anführungszeichen ('...' oder "...") verliert sie; eine Zeile ohne "=" ist kein Schlüssel;
+// eine Zeile, die mit ";" beginnt, ist eine Anmerkung; gibt es einen Abschnitt oder einen
+// Schlüssel mehrfach, gilt der erste. Eine Zeile "[..." ohne "]" ist kein Abschnittskopf.
+//
+// Schreiben: jede andere Zeile der Datei bleibt Byte für Byte, wie sie war. Ein vorhandener
+// Schlüssel wird in seiner Zeile ersetzt, ein neuer folgt der letzten Schlüsselzeile seines
+// Abschnitts, ein neuer Abschnitt kommt ans Ende der Datei. Neue Zeilen enden auf CR LF.
+// Die Datei wird als Ganzes atomar ersetzt (QSaveFile); unmittelbar vorher wird sie neu
+// gelesen, so dass von zwei Programmen, die dieselbe Datei schreiben, der letzte gewinnt und
+// keines eine halbe Datei sieht.
+//
+// Kodierung: Windows-1252; passt ein zu schreibender Text nicht hinein, wird die ganze Datei
+// verlustfrei als UTF-8 mit Kennung (BOM) abgelegt und künftig so gelesen.
+//
+// Gelesene Dateien werden im Speicher gehalten, bis sich Größe, Änderungszeit oder Inode
+// ändern; das Nachschlagen eines Wertes kostet dann nur einen Dateistatus und eine Hash-Suche.
 
 #include <QString>
 
@@ -14,5 +39,14 @@ QString LeseIni(const QString& datei, const QString& abschnitt, const QString& s
                 const QString& vorgabe = QString());
 QString SchreibeIni(const QString& datei, const QString& abschnitt, const QString& schluessel,
                     const QString& wert);
+
+// Der Pfad, den LeseIni/SchreibeIni für das Dateiargument benutzen.
+QString IniPfad(const QString& datei);
+
+// Der Abschnittsname, wie SchreibeIni ihn in eine neue Datei schreibt ("Fehler", "Karnelio").
+QString IniAbschnitt(const QString& abschnitt);
+
+// Höchstzahl der Zeichen, die LeseIni liefert.
+inline constexpr int IniWertLaenge = 249;
 
 } // namespace Karnelio
