@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 
 namespace Karnelio {
 
@@ -43,5 +44,28 @@ struct Schreibergebnis {
 // Schreibt einen Tag (mit Schreibkennwort geschützt) oder löscht seine Datei bei leerem Text.
 // Ersetzt die Datei atomar; im Nur-Lesen-Betrieb geschieht nichts. Macht den Tagesindex ungültig.
 Schreibergebnis SchreibeTag(const QString& dateiname, const QString& text);
+
+// Ein Name in Eigenschreibung: erstes Zeichen groß, der Rest klein ("TXT" -> "Txt").
+QString Eigenschreibung(const QString& name);
+
+// Beschreibung des offenen Karnelios (erste Zeile von "Info." + name im Datenordner), leer,
+// wenn keines offen ist oder es keine gibt. Bringt name und AktuellerName in Eigenschreibung.
+// Mit modus 1 wird auch die Titelzeile des Hauptfensters gesetzt (über die Titelanzeige).
+QString LeseBeschreibung(QString& name, int modus = 0);
+// Der Fenstertitel zu einer Beschreibung: sie selbst oder "Karnelio, " + name, im
+// Nur-Lesen-Betrieb mit " - nur Leserechte" dahinter.
+QString Fenstertitel(const QString& beschreibung, const QString& name);
+// Das Hauptfenster setzt hier, wie es seinen Titel zeigt; ohne Anzeige bleibt modus 1 ohne Wirkung.
+void SetzeTitelanzeige(std::function<void(const QString&)> anzeige);
+
+// Fragt nach der Beschreibung des offenen Karnelios und schreibt "Info." + name; danach wird
+// der Titel erneuert. Im Nur-Lesen-Betrieb wird nichts geschrieben.
+Schreibergebnis Beschreiben();
+
+// Umstellung alter Installationen: Tagesdateien, die noch direkt im Datenordner liegen, kommen
+// nach Rückfrage in ihre Jahresordner. Beenden heißt: der Benutzer hat abgelehnt, das Programm
+// endet sofort (der Aufrufer beendet es; hier wird nichts verändert).
+enum class Umstellung { Weiter, Beenden };
+Umstellung JahresordnerUpdate();
 
 } // namespace Karnelio

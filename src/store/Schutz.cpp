@@ -1,0 +1,228 @@
+#include "store/Schutz.h"
+
+#include "config/Ini.h"
+#include "store/Ansi.h"
+#include "store/Tagesspeicher.h"
+#include "store/Texthelfer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <sodium.h>
+
+namespace Karnelio {
+
+namespace {
+
+constexpr int Prueflaenge = 8;
+constexpr int Zufallslaenge = Feldlaenge - Prueflaenge;
+
+void SichereSodium()
+{
+    static const bool bereit = sodium_init() >= 0;
+    Q_UNUSED(bereit);
+}
+
+const unsigned char* u(const char* p) { return reinterpret_cast<const unsigned char*>(p); }
+
+struct Schluesselablage {
+    QMutex sperre;
+    std::optional<QString> programmschluessel;
+    QHash<QByteArray, QByteArray> kennwortschluessel;   // Hash von (Kennwort, Name, Programmschlüssel) -> K
+};
+
+Schluesselablage& ablage()
+{
+    static Schluesselablage a;
+    return a;
+}
+
+QString OhneEndLeerzeichen(const QString& s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return s.left(n);
+}
+
+QByteArray Hash(int laenge, std::initializer_list<QByteArray> teile, const QByteArray& schluessel = {})
+{
+    SichereSodium();
+    QByteArray aus(laenge, '\0');
+    crypto_generichash_state st;
+    crypto_generichash_init(&st, schluessel.isEmpty() ? nullptr : u(schluessel.constData()),
+                            size_t(schluessel.size()), size_t(laenge));
+    for (const QByteArray& t : teile) {
+        // Länge vorweg, damit verschiedene Aufteilungen nie dasselbe ergeben.
+        const quint32 n = quint32(t.size());
+        crypto_generichash_update(&st, reinterpret_cast<const unsigned char*>(&n), sizeof n);
+        crypto_generichash_update(&st, u(t.constData()), size_t(t.size()));
+    }
+    crypto_generichash_final(&st, reinterpret_cast<unsigned char*>(aus.data()), size_t(laenge));
+    return aus;
+}
+
+QByteArray Pruefwert(const QByteArray& schluessel, const QByteArray& zufall)
+{
+    return Hash(Prueflaenge, {QByteArrayLiteral("Karnelio.Pruefwert"), zufall}, schluessel);
+}
+
+QByteArray Nonce(const QString& dateiname, const QByteArray& zufall)
+{
+    return Hash(crypto_stream_xchacha20_NONCEBYTES,
+                {QByteArrayLiteral("Karnelio.Tag"), QFileInfo(dateiname).fileName().toUpper().toUtf8(), zufall});
+}
+
+QByteArray Strom(const QString& dateiname, const QByteArray& zufall, const QByteArray& text,
+                 const QByteArray& schluessel)
+{
+    QByteArray aus = text;
+    if (aus.isEmpty() || schluessel.size() != Schluessellaenge)
+        return aus;
+    const QByteArray nonce = Nonce(dateiname, zufall);
+    auto* p = reinterpret_cast<unsigned char*>(aus.data());
+    crypto_stream_xchacha20_xor(p, p, size_t(aus.size()), u(nonce.constData()), u(schluessel.constData()));
+    return aus;
+}
+
+} // namespace
+
+QByteArray Kopfzeile()
+{
+    return ZuAnsi(QStringLiteral("..Karnelio verschlüsselt "));
+}
+
+QString VorgabeProgrammschluessel()
+{
+    return QStringLiteral("sonnenblumenkranz");
+}
+
+QString Programmschluessel()
+{
+    Schluesselablage& a = ablage();
+    QMutexLocker l(&a.sperre);
+    if (!a.programmschluessel) {
+        QString wert = LeseIni(QString(), QString(), QStringLiteral("Programmschluessel"),
+                               VorgabeProgrammschluessel());
+        a.programmschluessel = wert.isEmpty() ? VorgabeProgrammschluessel() : wert;
+    }
+    return *a.programmschluessel;
+}
+
+void SetzeProgrammschluessel(const QString& schluessel)
+{
+    Schluesselablage& a = ablage();
+    QMutexLocker l(&a.sperre);
+    if (schluessel.isEmpty())
+        a.programmschluessel.reset();
+    else
+        a.programmschluessel = schluessel;
+}
+
+QString KarnelioAusDateiname(const QString& dateiname)
+{
+    return QFileInfo(dateiname).suffix().toUpper();
+}
+
+QByteArray Kennwortschluessel(const QString& kennwort, const QString& name)
+{
+    const QByteArray wort = OhneEndLeerzeichen(kennwort).toUtf8();
+    if (wort.isEmpty())
+        return {};
+    const QByteArray karnelio = name.toUpper().toUtf8();
+    const QByteArray programm = Programmschluessel().toUtf8();
+    const QByteArray merkname = Hash(32, {QByteArrayLiteral("Karnelio.Merkname"), wort, karnelio, programm});
+
+    Schluesselablage& a = ablage();
+    {
+        QMutexLocker l(&a.sperre);
+        const auto it = a.kennwortschluessel.constFind(merkname);
+        if (it != a.kennwortschluessel.cend())
+            return *it;
+    }
+    const QByteArray salz = Hash(crypto_pwhash_SALTBYTES, {QByteArrayLiteral("Karnelio.Salz"), karnelio, programm});
+    QByteArray k(Schluessellaenge, '\0');
+    if (crypto_pwhash(reinterpret_cast<unsigned char*>(k.data()), size_t(k.size()), wort.constData(),
+                      size_t(wort.size()), u(salz.constData()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                      crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0)
+        qFatal("Karnelio: zu wenig Speicher für die Kennwortableitung");
+    QMutexLocker l(&a.sperre);
+    a.kennwortschluessel.insert(merkname, k);
+    return k;
+}
+
+void VergissKennwortschluessel()
+{
+    Schluesselablage& a = ablage();
+    QMutexLocker l(&a.sperre);
+    for (QByteArray& k : a.kennwortschluessel)
+        sodium_memzero(k.data(), size_t(k.size()));
+    a.kennwortschluessel.clear();
+}
+
+QByteArray NeuesKennwortfeld(const QByteArray& schluessel)
+{
+    SichereSodium();
+    QByteArray zufall(Zufallslaenge, '\0');
+    randombytes_buf(zufall.data(), size_t(zufall.size()));
+    return Pruefwert(schluessel, zufall) + zufall;
+}
+
+bool FeldPasst(const QByteArray& feld, const QByteArray& schluessel)
+{
+    if (feld.size() != Feldlaenge || schluessel.size() != Schluessellaenge)
+        return false;
+    const QByteArray soll = Pruefwert(schluessel, feld.right(Zufallslaenge));
+    return sodium_memcmp(soll.constData(), feld.constData(), Prueflaenge) == 0;
+}
+
+bool KennwortPasst(const QByteArray& feld, const QString& kennwort, const QString& name)
+{
+    return FeldPasst(feld, Kennwortschluessel(kennwort, name));
+}
+
+Tagesinhalt ZerlegeTag(QByteArray datei)
+{
+    Tagesinhalt t;
+    static const QByteArray kopf = Kopfzeile();
+    if (!datei.startsWith(kopf)) {
+        t.rumpf = std::move(datei);
+        return t;
+    }
+    t.geschuetzt = true;
+    if (datei.size() < Kopflaenge + Feldlaenge) {
+        t.beschaedigt = true;
+        return t;
+    }
+    t.feld = datei.mid(Kopflaenge, Feldlaenge);
+    Encrypt2(t.feld, Programmschluessel());
+    t.rumpf = datei.mid(Kopflaenge + Feldlaenge);
+    return t;
+}
+
+QByteArray SchuetzeTag(const QString& dateiname, const QByteArray& klartext, const QByteArray& schluessel)
+{
+    const QByteArray feld = NeuesKennwortfeld(schluessel);
+    QByteArray feldVerwandelt = feld;
+    Encrypt2(feldVerwandelt, Programmschluessel());
+    return Kopfzeile() + feldVerwandelt + Strom(dateiname, feld.right(Zufallslaenge), klartext, schluessel);
+}
+
+QByteArray EntschluesseleTag(const QString& dateiname, const Tagesinhalt& inhalt, const QByteArray& schluessel)
+{
+    return Strom(dateiname, inhalt.feld.right(Zufallslaenge), inhalt.rumpf, schluessel);
+}
+
+std::optional<QByteArray> GespeichertesKennwortfeld(const QString& dateiname)
+{
+    QFile f(Tagespfad(dateiname));
+    if (!QFileInfo(f.fileName()).isFile() || !f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const Tagesinhalt t = ZerlegeTag(f.read(Kopflaenge + Feldlaenge));
+    if (!t.geschuetzt || t.beschaedigt)
+        return std::nullopt;
+    return t.feld;
+}
+
+} // namespace Karnelio

@@ -1,0 +1,17 @@
+#include "store/StrgTaste.h"
+
+#include "store/Texthelfer.h"
+
+#include <QGuiApplication>
+
+namespace Karnelio {
+
+void RichteStrgAbfrageEin()
+{
+    SetzeStrgAbfrage([]() -> bool {
+        return QGuiApplication::instance()
+               && QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+    });
+}
+
+} // namespace Karnelio

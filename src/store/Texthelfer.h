@@ -1,0 +1,44 @@
+#pragma once
+// Die Texthelfer: kleine Zeichenketten- und Dateiroutinen, die viele Teile des Programms
+// benutzen. Positionen sind 1-basiert, Zahlen 32 Bit wie bei den übrigen Routinen; leere Texte
+// sind überall erlaubt (Ergebnis 0 bzw. der Text bleibt leer).
+//
+// Die QString-Formen arbeiten mit den Zeichen des Textes; die QByteArray-Formen mit Bytes
+// (Windows-1252), wie sie in den Dateien stehen.
+
+#include <QByteArray>
+#include <QString>
+
+namespace Karnelio {
+
+// Verwandelt text an Ort und Stelle mit einem aus schluessel abgeleiteten Schlüsselstrom
+// (XChaCha20). Dieselbe Länge; derselbe Aufruf mit demselben Schlüssel stellt den Text wieder her.
+void Encrypt2(QByteArray& text, const QString& schluessel);
+// Dasselbe für einen Text, dessen Zeichen in Windows-1252 liegen (jedes Zeichen ein Byte).
+void Encrypt2(QString& text, const QString& schluessel);
+
+// Erste Stelle (ab 1) von muster in text ab der Stelle start, 0 wenn keine. Groß- und
+// Kleinschreibung zählen; ein "?" im Muster passt auf jedes einzelne Zeichen. Leeres Muster: 0.
+int QInstr2(int start, const QString& text, const QString& muster);
+int QInstr2(int start, const QByteArray& text, const QByteArray& muster);
+
+// Ersetzt jedes Vorkommen von alt in text durch neu (gleich lang; sonst bleibt text, wie er ist).
+void ReplaceChar(QString& text, const QString& alt, const QString& neu);
+
+// Anzahl der (nicht überlappenden) Vorkommen von muster in text; leeres Muster: 0.
+int InCount(const QString& text, const QString& muster);
+int InCount(const QByteArray& text, const QByteArray& muster);
+
+// Ersetzt jedes Steuerzeichen in text durch das erste Zeichen von ersatz (leer: Leerzeichen).
+void RemCtrl(QString& text, const QString& ersatz);
+
+// Größe der Datei in Bytes; 0, wenn es sie nicht gibt (oder sie ein Ordner ist).
+qint64 FileSize(const QString& datei);
+
+// true, solange eine Strg-Taste gedrückt ist. Fragt die Fensteroberfläche über eine Abfrage,
+// die das Fensterprogramm beim Start setzt (RichteStrgAbfrageEin); ohne sie: false.
+bool CtrlKey();
+using StrgAbfrage = bool (*)();
+void SetzeStrgAbfrage(StrgAbfrage abfrage);
+
+} // namespace Karnelio
