@@ -1,0 +1,437 @@
+#include "config/Start.h"
+
+#include "calendar/Datum.h"
+#include "config/Dialoge.h"
+#include "config/Fehler.h"
+#include "config/Ini.h"
+#include "config/Ordner.h"
+#include "config/Sitzung.h"
+#include "config/Uhr.h"
+#include "store/Ansi.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QVersionNumber>
+
+#include <grp.h>
+#include <vector>
+#include <unistd.h>
+
+namespace Karnelio {
+
+namespace {
+
+const QString Zeitmuster = QStringLiteral("dd.MM.yyyy hh:mm:ss");
+const QString Allgemein = QStringLiteral("Allgemein");
+
+// Ganzzahl am Anfang eines Textes, wie ein Benutzer sie in eine INI-Datei schreibt
+// ("1", " 1 ", "1 = aus"); 0, wenn keine Zahl da steht.
+qint64 Zahl(const QString& text)
+{
+    const QString t = text.trimmed();
+    int ende = 0;
+    if (ende < t.size() && (t[ende] == QLatin1Char('-') || t[ende] == QLatin1Char('+')))
+        ++ende;
+    while (ende < t.size() && t[ende].isDigit())
+        ++ende;
+    bool ok = false;
+    const qint64 wert = t.left(ende).toLongLong(&ok);
+    return ok ? wert : 0;
+}
+
+QString ZeitAlsText(const QDateTime& zeit)
+{
+    return zeit.toString(Zeitmuster);
+}
+
+// Datum mit Uhrzeit aus einer INI-Datei; ungültig, wenn der Text kein Datum ist.
+QDateTime ZeitAusText(const QString& text)
+{
+    QDate datum;
+    QTime zeit;
+    if (DatumZeitAusText(text.trimmed(), datum, zeit))
+        return QDateTime(datum, zeit);
+    datum = DatumAusText(text.trimmed());
+    if (datum.isValid())
+        return QDateTime(datum, QTime(0, 0));
+    return {};
+}
+
+bool InGruppe(uint gid)
+{
+    if (gid == uint(getegid()))
+        return true;
+    const int anzahl = getgroups(0, nullptr);
+    if (anzahl <= 0)
+        return false;
+    std::vector<gid_t> gruppen(static_cast<size_t>(anzahl));
+    const int n = getgroups(anzahl, gruppen.data());
+    for (int i = 0; i < n; ++i)
+        if (uint(gruppen[size_t(i)]) == gid)
+            return true;
+    return false;
+}
+
+// Eine Datei "gibt es", wenn ihr Name weder leer ist noch Platzhalter enthält und sie sich
+// öffnen lässt.
+bool LaesstSichOeffnen(const QString& pfad)
+{
+    if (pfad.isEmpty() || pfad.contains(QLatin1Char('*')) || pfad.contains(QLatin1Char('?')))
+        return false;
+    QFile f(pfad);
+    return QFileInfo(pfad).isFile() && f.open(QIODevice::ReadOnly);
+}
+
+QString Kennung()
+{
+    const QString ordner = QFileInfo(Programmordner()).canonicalFilePath().isEmpty()
+                               ? QDir::cleanPath(Programmordner())
+                               : QFileInfo(Programmordner()).canonicalFilePath();
+    const QByteArray roh = QByteArray::number(qulonglong(geteuid())) + '|' + ordner.toUtf8();
+    return QString::fromLatin1(
+        QCryptographicHash::hash(roh, QCryptographicHash::Sha256).toHex().left(16));
+}
+
+const QByteArray NachVornBitte = "nachvorn\n";
+
+} // namespace
+
+QString NetWatchDatei()
+{
+    return PfadOhneGross(Programmordner(), QStringLiteral("NetWatch.Ini"));
+}
+
+// ---------------------------------------------------------------- zweite Instanz
+
+InstanzWache::InstanzWache(QObject* eltern) : QObject(eltern) {}
+
+InstanzWache::~InstanzWache()
+{
+    if (m_server)
+        m_server->close();   // entfernt die Socketdatei
+    if (m_sperre)
+        m_sperre->unlock();
+}
+
+QString InstanzWache::Sperrdatei()
+{
+    return Windowsordner() + QStringLiteral("/karnelio-") + Kennung() + QStringLiteral(".lock");
+}
+
+QString InstanzWache::Socketname()
+{
+    // Ein Unix-Socket-Pfad darf nicht länger als gut 100 Bytes sein; sonst legt Qt den
+    // Socket unter seinem Namen im temporären Ordner an.
+    const QString pfad = Windowsordner() + QStringLiteral("/karnelio-") + Kennung()
+                         + QStringLiteral(".sock");
+    if (QFile::encodeName(pfad).size() < 100)
+        return pfad;
+    return QStringLiteral("karnelio-") + Kennung();
+}
+
+Startfolge InstanzWache::pruefe()
+{
+    // Der Schalter wird hier nur gelesen; zurückgeschrieben wird er von NetWatch (1), weil
+    // erst dort feststeht, ob das Programm schreiben darf.
+    if (Zahl(LeseIni(NetWatchDatei(), Allgemein, QStringLiteral("NoInstanceWatch"),
+                     QStringLiteral("0"))) == 1)
+        return Startfolge::Weiter;
+    if (m_server)
+        return Startfolge::Weiter;
+
+    QDir().mkpath(Windowsordner());
+    auto sperre = std::make_unique<QLockFile>(Sperrdatei());
+    sperre->setStaleLockTime(0);   // veraltet ist eine Sperre nur, wenn ihr Prozess fehlt
+    if (!sperre->tryLock(0)) {
+        if (sperre->error() == QLockFile::LockFailedError) {
+            // Eine andere Instanz läuft: sie soll ihr Fenster nach vorn holen. Startet sie
+            // gerade erst, hört sie womöglich noch nicht zu; dann ein paarmal nachfragen.
+            for (int versuch = 0; versuch < 10; ++versuch) {
+                QLocalSocket socket;
+                socket.connectToServer(Socketname());
+                if (socket.waitForConnected(200)) {
+                    socket.write(NachVornBitte);
+                    socket.waitForBytesWritten(1000);
+                    socket.disconnectFromServer();
+                    if (socket.state() != QLocalSocket::UnconnectedState)
+                        socket.waitForDisconnected(1000);
+                    break;
+                }
+            }
+            return Startfolge::Beenden;
+        }
+        // Sperrdatei nicht anzulegen (Ordner schreibgeschützt): ohne Wache weiter.
+        return Startfolge::Weiter;
+    }
+
+    auto* server = new QLocalServer(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    QLocalServer::removeServer(Socketname());   // Rest eines abgestürzten Laufs
+    if (!server->listen(Socketname())) {
+        delete server;
+        m_sperre = std::move(sperre);
+        return Startfolge::Weiter;
+    }
+    connect(server, &QLocalServer::newConnection, this, &InstanzWache::neueVerbindung);
+    m_server = server;
+    m_sperre = std::move(sperre);
+    return Startfolge::Weiter;
+}
+
+void InstanzWache::neueVerbindung()
+{
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        auto lies = [this, socket] {
+            if (socket->canReadLine() && socket->readLine(64) == NachVornBitte)
+                emit nachVorn();
+        };
+        connect(socket, &QLocalSocket::readyRead, this, lies);
+        lies();
+    }
+}
+
+// ---------------------------------------------------------------- Nur-Lesen
+
+bool IstSchreibgeschuetzt(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    if (!info.exists())
+        return false;
+    const QFile::Permissions rechte = info.permissions();
+    bool darf;
+    if (info.ownerId() == uint(geteuid()))
+        darf = rechte & QFile::WriteOwner;
+    else if (InGruppe(info.groupId()))
+        darf = rechte & QFile::WriteGroup;
+    else
+        darf = rechte & QFile::WriteOther;
+    // Die Rechtebits zählen auch für den Systemverwalter, dem access() alles erlaubt.
+    return !darf || ::access(QFile::encodeName(info.absoluteFilePath()).constData(), W_OK) != 0;
+}
+
+void PruefeNurLesen()
+{
+    QStringList befehlszeile;
+    if (QCoreApplication::instance())
+        befehlszeile = QCoreApplication::arguments().mid(1);
+    PruefeNurLesen(befehlszeile);
+}
+
+void PruefeNurLesen(const QStringList& befehlszeile)
+{
+    Sitzung& s = sitzung();
+    s.NurLesen = false;
+
+    if (befehlszeile.join(QLatin1Char(' ')).toLower().contains(QStringLiteral("readonly")))
+        s.NurLesen = true;
+
+    const QStringList info = QDir(Programmordner())
+                                 .entryList({QStringLiteral("Info.*")}, QDir::Files | QDir::Hidden,
+                                            QDir::Name | QDir::IgnoreCase);
+    if (!info.isEmpty() && IstSchreibgeschuetzt(Programmordner() + QLatin1Char('/') + info.first()))
+        s.NurLesen = true;
+
+    // Merkdateien: zuerst beim Programmordner, dann beim aktuellen Ordner; die zuletzt
+    // gefundene gilt.
+    const QString name = QStringLiteral("READONLY.TXT");
+    const QString aktuell = QDir::currentPath();
+    const QStringList kandidaten = {
+        PfadOhneGross(QDir::cleanPath(Programmordner() + QStringLiteral("/..")), name),
+        PfadOhneGross(Programmordner(), name),
+        PfadOhneGross(QDir::cleanPath(aktuell + QStringLiteral("/..")), name),
+        PfadOhneGross(aktuell, name),
+    };
+    QString merkdatei;
+    for (const QString& k : kandidaten)
+        if (LaesstSichOeffnen(k))
+            merkdatei = k;
+    if (merkdatei.isEmpty())
+        return;
+
+    s.NurLesen = true;
+    QFile f(merkdatei);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    QString text = AusAnsiVerlustfrei(f.readAll());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1Char('~'), QLatin1Char('\n'));
+    while (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    if (text.isEmpty())
+        return;
+    Ton(QStringLiteral("#SystemExclamation"));
+    if (text.size() > 300)
+        text = text.left(300) + QStringLiteral("...");
+    Meldung m;
+    m.titel = QStringLiteral("Karnelio, nur Leserechte");
+    m.text = text;
+    m.knoepfe = Knoepfe::Ok;
+    m.symbol = Symbol::Information;
+    dialoge().zeige(m);
+}
+
+// ---------------------------------------------------------------- anderer Benutzer
+
+Startfolge NetWatch(int modus)
+{
+    if (sitzung().NurLesen)
+        return Startfolge::Weiter;
+    const QString datei = NetWatchDatei();
+
+    // Beide Schalter erscheinen so in der Datei, damit der Verwalter sie findet.
+    const QString aus = LeseIni(datei, Allgemein, QStringLiteral("NoNetWatch"), QStringLiteral("0"));
+    SchreibeIni(datei, Allgemein, QStringLiteral("NoNetWatch"), aus);
+    SchreibeIni(datei, Allgemein, QStringLiteral("NoInstanceWatch"),
+                LeseIni(datei, Allgemein, QStringLiteral("NoInstanceWatch"), QStringLiteral("0")));
+    if (Zahl(aus) != 0)
+        return Startfolge::Weiter;
+
+    const QString userJetzt = QStringLiteral("UserJetzt");
+    if (modus == 0) {
+        SchreibeIni(datei, userJetzt, QStringLiteral("User"), QString());
+        SchreibeIni(datei, QStringLiteral("UserLetzt"), QStringLiteral("User"), HoleBenutzername());
+        SchreibeIni(datei, QStringLiteral("UserLetzt"), QStringLiteral("Raus"), ZeitAlsText(Jetzt()));
+        return Startfolge::Weiter;
+    }
+
+    QString anderer = LeseIni(datei, userJetzt, QStringLiteral("User"));
+    QDateTime seit = ZeitAusText(LeseIni(datei, userJetzt, QStringLiteral("Seit")));
+    if (!seit.isValid())
+        seit = QDateTime(QDate(1970, 1, 1), QTime(0, 0));
+    const QDateTime jetzt = Jetzt();
+    const qint64 sekunden = seit.secsTo(jetzt);
+    // Eine Anmeldung, die älter als fünf Stunden ist, gilt als verlassen.
+    if (double(qAbs(sekunden / 60)) / 60.0 > 5.0)
+        anderer.clear();
+    const QString ich = HoleBenutzername();
+    if (anderer == ich)
+        anderer.clear();
+
+    if (!anderer.isEmpty()) {
+        const QString text = QStringLiteral("Das Programm wird seit ") + DauerText(double(sekunden))
+                             + QStringLiteral(" von ") + anderer + QStringLiteral(" benutzt.")
+                             + QStringLiteral("~~Wählen Sie bitte, ob Sie")
+                             + QStringLiteral("~* Ja, das Programm nur mit Leserechten")
+                             + QStringLiteral("~* Nein, das Programm mit allen Rechten~    (evtl. Datenverlust)")
+                             + QStringLiteral("~* Abbrechen, das Programm nicht")
+                             + QStringLiteral("~starten wollen.");
+        Ton(QStringLiteral("#SystemHand"));
+        switch (Frage(text, Knoepfe::JaNeinAbbrechen, Symbol::Stopp,
+                      Programmname() + QStringLiteral(" meldet anderen Benutzer"))) {
+        case Antwort::Ja:
+            sitzung().NurLesen = true;
+            return Startfolge::Weiter;
+        case Antwort::Nein:
+            anderer.clear();
+            break;
+        default:
+            return Startfolge::Beenden;
+        }
+    }
+    SchreibeIni(datei, userJetzt, QStringLiteral("User"), ich);
+    SchreibeIni(datei, userJetzt, QStringLiteral("Seit"), ZeitAlsText(jetzt));
+    return Startfolge::Weiter;
+}
+
+// ---------------------------------------------------------------- Benutzername
+
+QString HoleBenutzername()
+{
+    const QString gespeichert = LeseIni(QString(), Allgemein, QStringLiteral("User"));
+    QString name = gespeichert;
+    // Die Namen der alten Systeme zuerst, dann die unter Linux üblichen.
+    for (const char* variable : {"User", "USERID", "Station", "Username", "USER", "LOGNAME"}) {
+        if (!name.isEmpty())
+            break;
+        name = qEnvironmentVariable(variable);
+    }
+    if (name.isEmpty())
+        name = LeseIni(QStringLiteral("WIN.INI"), QStringLiteral("MS User Info"),
+                       QStringLiteral("DefName"));
+    name = name.trimmed().toLower().left(7);
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+
+    while (name.isEmpty()) {
+        Ton(QStringLiteral("#SystemQuestion"));
+        const auto antwort = dialoge().eingabe(
+            QStringLiteral("Wählen Sie bitte einen Benutzernamen aus. Dieser darf bis zu 7 Zeichen lang sein."),
+            QStringLiteral("Benutzername"), QString());
+        name = antwort.value_or(QString()).left(7);
+    }
+    if (gespeichert.isEmpty() && !sitzung().NurLesen)
+        SchreibeIni(QString(), Allgemein, QStringLiteral("User"), name);
+    return name;
+}
+
+// ---------------------------------------------------------------- Zähler, Version
+
+void ZaehleStart()
+{
+    if (sitzung().NurLesen)
+        return;
+    const QString leer;
+    SchreibeIni(leer, leer, QStringLiteral("Stat_Starts"),
+                QString::number(Zahl(LeseIni(leer, leer, QStringLiteral("Stat_Starts"), QStringLiteral("0"))) + 1));
+    if (!DatumAusText(LeseIni(leer, leer, QStringLiteral("Stat_StartFirst"))).isValid())
+        SchreibeIni(leer, leer, QStringLiteral("Stat_StartFirst"), DatumAlsText(Heute()));
+    SchreibeIni(leer, leer, QStringLiteral("Stat_StartLast"), ZeitAlsText(Jetzt()));
+    Versionstext();
+}
+
+void ZaehleLaufzeit()
+{
+    if (sitzung().NurLesen)
+        return;
+    const QString leer;
+    const QDateTime jetzt = Jetzt();
+    QDateTime start = ZeitAusText(LeseIni(leer, leer, QStringLiteral("Stat_StartLast")));
+    if (!start.isValid())
+        start = jetzt;
+    // Eine zurückgestellte Uhr zieht keine Laufzeit ab.
+    const qint64 minuten = qMax<qint64>(0, start.secsTo(jetzt) / 60);
+    const qint64 bisher = Zahl(LeseIni(leer, leer, QStringLiteral("Stat_RunMinutes"), QStringLiteral("0")));
+    SchreibeIni(leer, leer, QStringLiteral("Stat_RunMinutes"), QString::number(bisher + minuten));
+    SchreibeIni(leer, leer, QStringLiteral("Dir"), Programmordner());
+    SchreibeIni(leer, leer, QStringLiteral("Ver"), Versionstext());
+    SchreibeIni(leer, leer, QStringLiteral("VerBit"), Versionstext() + QStringLiteral("32"));
+}
+
+QString Versionstext()
+{
+    static const QString text = [] {
+        const QVersionNumber v = QVersionNumber::fromString(QStringLiteral(KARNELIO_VERSION));
+        return QStringLiteral("%1.%2%3")
+            .arg(v.majorVersion())
+            .arg(v.minorVersion(), 2, 10, QLatin1Char('0'))
+            .arg(v.microVersion(), 4, 10, QLatin1Char('0'));
+    }();
+    return text;
+}
+
+qint64 Systemlaufzeit(const QString& uptimeDatei)
+{
+    QFile f(uptimeDatei);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> teile = f.readLine(128).trimmed().split(' ');
+    bool ok = false;
+    const double sekunden = teile.value(0).toDouble(&ok);
+    return ok && sekunden >= 0 ? qint64(sekunden * 1000.0) : -1;
+}
+
+bool TitelOhneWarten(qint64 laufzeitMs)
+{
+    if (Zahl(LeseIni(QString(), QString(), QStringLiteral("TitelAus"), QStringLiteral("0"))) == 1)
+        return true;
+    return laufzeitMs >= 0 && laufzeitMs < 40000;
+}
+
+} // namespace Karnelio
