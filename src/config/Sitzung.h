@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace Karnelio {
@@ -26,6 +27,13 @@ struct Sitzung {
 
     // 0: der Tagesindex ist veraltet und wird beim nächsten Gebrauch neu aufgebaut.
     int IndexStand = 0;
+
+    // Kennwortspeicher: je Eintrag Karnelio-Name in Großbuchstaben + Kennwort. Nur im
+    // Arbeitsspeicher; wird nie angezeigt, protokolliert oder gespeichert.
+    QStringList ListeKW;
+
+    // Zahl der Versuche im Dialog zur Kennworteingabe (gilt, solange das Programm läuft).
+    int Kennwortversuche = 0;
 
     // Im Dialog "Karnelio öffnen" zuletzt gewählter Starttag (0 oder 1), gilt bis Programmende.
     int OeffnenStartOption = 0;
