@@ -98,14 +98,25 @@ void ReplaceChar(QString& text, const QString& alt, const QString& neu)
     text.replace(alt, neu, Qt::CaseSensitive);
 }
 
+template <typename Text>
+int Zaehle(const Text& text, const Text& muster)
+{
+    if (muster.isEmpty())
+        return 0;
+    int anzahl = 0;
+    for (qsizetype i = text.indexOf(muster); i >= 0; i = text.indexOf(muster, i + muster.size()))
+        ++anzahl;
+    return anzahl;
+}
+
 int InCount(const QString& text, const QString& muster)
 {
-    return muster.isEmpty() ? 0 : int(text.count(muster, Qt::CaseSensitive));
+    return Zaehle(text, muster);
 }
 
 int InCount(const QByteArray& text, const QByteArray& muster)
 {
-    return muster.isEmpty() ? 0 : int(text.count(muster));
+    return Zaehle(text, muster);
 }
 
 void RemCtrl(QString& text, const QString& ersatz)

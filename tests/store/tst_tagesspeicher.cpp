@@ -1,0 +1,461 @@
+// Tagesdateien: Namen, Lesen und Schreiben (auch geschützt), beschädigte Dateien,
+// Beschreibung und die Umstellung auf Jahresordner.
+#include "config/Ordner.h"
+#include "config/Sitzung.h"
+#include "store/Schutz.h"
+#include "store/Tagesspeicher.h"
+#include "testhilfe/Testumgebung.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QtTest/QTest>
+
+using namespace Karnelio;
+
+namespace {
+const QString Tag = QStringLiteral("19970105.TXT");
+const QString TagDatei = QStringLiteral("1997/19970105.TXT");
+}
+
+class TstTagesspeicher : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Testumgebung> umgebung;
+
+    QStringList beiseitegelegt() const
+    {
+        return QDir(umgebung->pfad(QStringLiteral("1997")))
+            .entryList({QStringLiteral("19970105.TXT.beschaedigt-*")}, QDir::Files);
+    }
+
+private slots:
+    void init() { umgebung = std::make_unique<Testumgebung>(); }
+    void cleanup()
+    {
+        SetzeTitelanzeige(nullptr);
+        umgebung.reset();
+    }
+
+    void namenUndPfad()
+    {
+        const QDate d(1997, 1, 5);
+        QCOMPARE(Tagesname(d), QStringLiteral("19970105"));
+        QCOMPARE(Tagesdatei(d, QStringLiteral("Txt")), Tag);
+        QCOMPARE(Tagespfad(Tag), umgebung->pfad(TagDatei));
+        QCOMPARE(Tagesname(QDate(1500, 12, 31)), QStringLiteral("15001231"));
+    }
+
+    void ungeschuetztFuenfBytes()
+    {
+        sitzung().IndexStand = 7;
+        QVERIFY(SchreibeTag(Tag, QStringLiteral("Heute")).ok);
+        QCOMPARE(umgebung->leseDatei(TagDatei), QByteArray("Heute"));
+        QCOMPARE(sitzung().IndexStand, 0);
+        const GelesenerTag t = LeseTag(Tag);
+        QCOMPARE(t.status, Lesestatus::Ok);
+        QCOMPARE(t.text, QStringLiteral("Heute"));
+        QVERIFY(!t.geschuetzt);
+    }
+
+    void fehlenderTagIstLeer()
+    {
+        QCOMPARE(LeseTag(Tag).text, QString());                // ohne Jahresordner
+        QDir().mkpath(umgebung->pfad(QStringLiteral("1997")));
+        const GelesenerTag t = LeseTag(Tag);                   // ohne Datei
+        QCOMPARE(t.status, Lesestatus::Ok);
+        QVERIFY(t.text.isEmpty());
+    }
+
+    void geschuetzt45Bytes()
+    {
+        sitzung().Schreibkennwort = QStringLiteral("abc");
+        QVERIFY(SchreibeTag(Tag, QStringLiteral("Heute")).ok);
+        const QByteArray datei = umgebung->leseDatei(TagDatei);
+        QCOMPARE(datei.size(), 45);
+        QCOMPARE(datei.left(25), QByteArray("..Karnelio verschl\xFCsselt "));
+        QVERIFY(!datei.contains("Heute"));
+        QVERIFY(!datei.contains("abc"));
+
+        // Zweimal gespeichert: gleich lang, aber nie derselbe Schlüsselstrom.
+        QVERIFY(SchreibeTag(Tag, QStringLiteral("Heute")).ok);
+        const QByteArray nochmal = umgebung->leseDatei(TagDatei);
+        QCOMPARE(nochmal.size(), 45);
+        QVERIFY(nochmal.mid(25) != datei.mid(25));
+
+        sitzung().Lesekennwort = QStringLiteral("abc");
+        const GelesenerTag t = LeseTag(Tag);
+        QCOMPARE(t.status, Lesestatus::Ok);
+        QCOMPARE(t.text, QStringLiteral("Heute"));
+        QVERIFY(t.geschuetzt);
+        QVERIFY(umgebung->dialoge().aufrufe().isEmpty());
+    }
+
+    void falschesKennwort_data()
+    {
+        QTest::addColumn<QString>("lesekennwort");
+        QTest::addColumn<bool>("mitFrage");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("fragen");
+        QTest::newRow("leer, ohne Frage: abgewiesen") << QString() << false << int(Lesestatus::Gesperrt) << 0;
+        QTest::newRow("anderes, ohne Frage: abgewiesen") << QStringLiteral("xyz") << false << int(Lesestatus::Gesperrt) << 0;
+        QTest::newRow("leer, Frage liefert abc") << QString() << true << int(Lesestatus::Ok) << 1;
+    }
+    void falschesKennwort()
+    {
+        QFETCH(QString, lesekennwort);
+        QFETCH(bool, mitFrage);
+        QFETCH(int, status);
+        QFETCH(int, fragen);
+        sitzung().Schreibkennwort = QStringLiteral("abc");
+        QVERIFY(SchreibeTag(Tag, QStringLiteral("Heute")).ok);
+        sitzung().Lesekennwort = lesekennwort;
+        int gefragt = 0;
+        if (mitFrage)
+            sitzung().KennwortFrage = [&](const QString& datei) {
+                ++gefragt;
+                [&] { QCOMPARE(datei, Tag); }();
+                sitzung().Lesekennwort = QStringLiteral("abc");
+                return true;
+            };
+        const GelesenerTag t = LeseTag(Tag);
+        QCOMPARE(int(t.status), status);
+        QCOMPARE(gefragt, fragen);
+        if (t.status == Lesestatus::Gesperrt) {
+            QVERIFY(t.text.isEmpty());
+            QVERIFY2(t.meldung.startsWith(QStringLiteral("Der Tag 05.01.1997 ist mit einem anderen Kennwort geschützt.")),
+                     qPrintable(t.meldung));
+        } else {
+            QCOMPARE(t.text, QStringLiteral("Heute"));
+        }
+    }
+
+    void frageOhneErfolgGibtAuf()
+    {
+        sitzung().Schreibkennwort = QStringLiteral("abc");
+        QVERIFY(SchreibeTag(Tag, QStringLiteral("Heute")).ok);
+        sitzung().Lesekennwort = QStringLiteral("xyz");
+        int gefragt = 0;
+        sitzung().KennwortFrage = [&](const QString&) { return ++gefragt < 100; };  // immer falsch
+        QCOMPARE(LeseTag(Tag).status, Lesestatus::Gesperrt);
+        QVERIFY(gefragt <= 4);
+    }
+
+    void leererTextLoeschtDatei()
+    {
+        QVERIFY(SchreibeTag(Tag, QStringLiteral("Heute")).ok);
+        QVERIFY(SchreibeTag(Tag, QString()).ok);
+        QVERIFY(!umgebung->gibtEs(TagDatei));
+        // Ohne Datei: keine neue Datei, nur der Jahresordner.
+        QVERIFY(SchreibeTag(QStringLiteral("20010203.TXT"), QString()).ok);
+        QVERIFY(QFileInfo(umgebung->pfad(QStringLiteral("2001"))).isDir());
+        QVERIFY(!umgebung->gibtEs(QStringLiteral("2001/20010203.TXT")));
+    }
+
+    void nurLesenSchreibtNichts()
+    {
+        sitzung().NurLesen = true;
+        sitzung().IndexStand = 3;
+        QVERIFY(SchreibeTag(Tag, QStringLiteral("Heute")).ok);
+        QVERIFY(!umgebung->gibtEs(QStringLiteral("1997")));
+        QCOMPARE(sitzung().IndexStand, 3);
+    }
+
+    void zeichen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kennwort");
+        QTest::addColumn<int>("bytes");     // Länge des Textteils; -1: nicht geprüft
+        QTest::newRow("Euro und Anführungszeichen") << QStringLiteral("€„“”") << QString() << 4;
+        QTest::newRow("Umlaute, Zeilen") << QStringLiteral("Grüße\r\nÄrger") << QString() << 12;
+        QTest::newRow("Omega") << QStringLiteral("Ω") << QString() << 5;
+        QTest::newRow("Emoji, gemischt") << QStringLiteral("Gut 😀 „ja“") << QString() << -1;
+        QTest::newRow("Omega, geschützt") << QStringLiteral("Ω und ä") << QStringLiteral("abc") << -1;
+    }
+    void zeichen()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, kennwort);
+        QFETCH(int, bytes);
+        sitzung().Schreibkennwort = kennwort;
+        sitzung().Lesekennwort = kennwort;
+        QVERIFY(SchreibeTag(Tag, text).ok);
+        if (bytes >= 0)
+            QCOMPARE(umgebung->leseDatei(TagDatei).size(), bytes);
+        QCOMPARE(LeseTag(Tag).text, text);
+    }
+
+    void kleinschreibungWirdGefunden()
+    {
+        umgebung->schreibeDatei(QStringLiteral("1997/19970105.txt"), "alt");
+        QCOMPARE(LeseTag(Tag).text, QStringLiteral("alt"));
+        QCOMPARE(Tagespfad(Tag), umgebung->pfad(QStringLiteral("1997/19970105.txt")));
+        QVERIFY(SchreibeTag(Tag, QStringLiteral("neu")).ok);
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970105.txt")), QByteArray("neu"));
+        QVERIFY(!umgebung->gibtEs(TagDatei));
+    }
+
+    // Beschädigte oder fremd geschützte Dateien werden gemeldet und vor dem Überschreiben
+    // unter einem Namen aufbewahrt, den der Tagesindex nicht als Tag nimmt.
+    void beschaedigtBleibtErhalten_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("neuerText");
+        const QByteArray kopf("..Karnelio verschl\xFCsselt ");
+        QTest::newRow("nur Kopfzeile, überschrieben") << kopf << int(Lesestatus::Fehler) << QStringLiteral("neu");
+        QTest::newRow("Kopfzeile + 14 Bytes, überschrieben") << kopf + QByteArray(14, 'x') << int(Lesestatus::Fehler) << QStringLiteral("neu");
+        QTest::newRow("Kopfzeile + 14 Bytes, geleert") << kopf + QByteArray(14, 'x') << int(Lesestatus::Fehler) << QString();
+        QTest::newRow("Prüfwert passt zu keinem Kennwort") << kopf + QByteArray(30, 'y') << int(Lesestatus::Gesperrt) << QStringLiteral("neu");
+    }
+    void beschaedigtBleibtErhalten()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(int, status);
+        QFETCH(QString, neuerText);
+        umgebung->schreibeDatei(TagDatei, inhalt);
+        sitzung().Lesekennwort = QStringLiteral("abc");
+        const GelesenerTag t = LeseTag(Tag);
+        QCOMPARE(int(t.status), status);
+        QVERIFY(t.text.isEmpty());
+        QVERIFY(!t.meldung.isEmpty());
+        QCOMPARE(umgebung->leseDatei(TagDatei), inhalt);
+
+        const Schreibergebnis e = SchreibeTag(Tag, neuerText);
+        QVERIFY(e.ok);
+        const QStringList alt = beiseitegelegt();
+        QCOMPARE(alt.size(), 1);
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/") + alt.first()), inhalt);
+        QCOMPARE(LeseTag(Tag).text, neuerText);
+        QCOMPARE(umgebung->gibtEs(TagDatei), !neuerText.isEmpty());
+    }
+
+    void bekanntesKennwortUeberschreibtOhneAufbewahren()
+    {
+        // So schreibt ein Kennwortwechsel: lesen mit dem alten, schreiben mit dem neuen.
+        sitzung().Schreibkennwort = QStringLiteral("alt");
+        QVERIFY(SchreibeTag(Tag, QStringLiteral("Heute")).ok);
+        sitzung().Lesekennwort = QStringLiteral("alt");
+        sitzung().Schreibkennwort = QStringLiteral("neu");
+        QVERIFY(SchreibeTag(Tag, QStringLiteral("Heute")).ok);
+        QVERIFY(beiseitegelegt().isEmpty());
+        QCOMPARE(LeseTag(Tag).status, Lesestatus::Gesperrt);
+        sitzung().Lesekennwort = QStringLiteral("neu");
+        QCOMPARE(LeseTag(Tag).text, QStringLiteral("Heute"));
+    }
+
+    void ordnerStattDatei_data()
+    {
+        QTest::addColumn<QString>("ordner");
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("Tagesdatei ist ein Ordner") << TagDatei << QString();
+        QTest::newRow("Jahresordner ist eine Datei") << QString() << QStringLiteral("1997");
+    }
+    void ordnerStattDatei()
+    {
+        QFETCH(QString, ordner);
+        QFETCH(QString, datei);
+        if (!ordner.isEmpty())
+            QVERIFY(QDir().mkpath(umgebung->pfad(ordner)));
+        if (!datei.isEmpty())
+            umgebung->schreibeDatei(datei, "kein Ordner");
+        const GelesenerTag t = LeseTag(Tag);
+        QCOMPARE(t.status, Lesestatus::Fehler);
+        QVERIFY(!t.meldung.isEmpty());
+        for (const QString& text : {QStringLiteral("Heute"), QString()}) {
+            const Schreibergebnis e = SchreibeTag(Tag, text);
+            QVERIFY(!e.ok);
+            QVERIFY(e.fehler != 0);
+            QVERIFY2(e.meldung.startsWith(QStringLiteral("Der Tag 05.01.1997 wurde nicht gespeichert.")),
+                     qPrintable(e.meldung));
+        }
+        if (!ordner.isEmpty())
+            QVERIFY(QFileInfo(umgebung->pfad(ordner)).isDir());
+        if (!datei.isEmpty())
+            QCOMPARE(umgebung->leseDatei(datei), QByteArray("kein Ordner"));
+    }
+
+    void schreibfehlerWirdGemeldet()
+    {
+        // Ein Datenordner, der sich nicht anlegen lässt (auch für root nicht).
+        qputenv("KARNELIO_ORDNER", "/proc/karnelio-gibt-es-nicht");
+        const Schreibergebnis e = SchreibeTag(Tag, QStringLiteral("Heute"));
+        QVERIFY(!e.ok);
+        QVERIFY(e.fehler != 0);
+        QVERIFY(e.meldung.contains(QStringLiteral("nicht gespeichert")));
+    }
+
+    void beschreibungUndTitel_data()
+    {
+        QTest::addColumn<QByteArray>("info");      // leer: keine Datei
+        QTest::addColumn<bool>("nurLesen");
+        QTest::addColumn<QString>("beschreibung");
+        QTest::addColumn<QString>("titel");
+        QTest::newRow("ohne Beschreibung") << QByteArray() << false << QString() << QStringLiteral("Karnelio, Txt");
+        QTest::newRow("ohne Beschreibung, nur lesen") << QByteArray() << true << QString()
+                                                      << QStringLiteral("Karnelio, Txt - nur Leserechte");
+        QTest::newRow("erste Zeile zählt") << QByteArray("Mein Tagebuch\r\nzweite Zeile\r\n") << false
+                                           << QStringLiteral("Mein Tagebuch") << QStringLiteral("Mein Tagebuch");
+        QTest::newRow("Umlaut, nur lesen") << QByteArray("Gr\xFC\xDF" "e\r\n") << true << QStringLiteral("Grüße")
+                                           << QStringLiteral("Grüße - nur Leserechte");
+    }
+    void beschreibungUndTitel()
+    {
+        QFETCH(QByteArray, info);
+        QFETCH(bool, nurLesen);
+        QFETCH(QString, beschreibung);
+        QFETCH(QString, titel);
+        if (!info.isEmpty())
+            umgebung->schreibeDatei(QStringLiteral("Info.TXT"), info);
+        sitzung().AktuellerName = QStringLiteral("TXT");
+        sitzung().NurLesen = nurLesen;
+        QString gezeigt;
+        SetzeTitelanzeige([&](const QString& t) { gezeigt = t; });
+        QString name = QStringLiteral("txt");
+        QCOMPARE(LeseBeschreibung(name, 0), beschreibung);
+        QVERIFY(gezeigt.isEmpty());
+        QCOMPARE(LeseBeschreibung(name, 1), beschreibung);
+        QCOMPARE(gezeigt, titel);
+        QCOMPARE(name, QStringLiteral("Txt"));
+        QCOMPARE(sitzung().AktuellerName, QStringLiteral("Txt"));
+    }
+
+    void ohneOffenesKarnelioKeineBeschreibung()
+    {
+        umgebung->schreibeDatei(QStringLiteral("Info.Txt"), "da\r\n");
+        bool gezeigt = false;
+        SetzeTitelanzeige([&](const QString&) { gezeigt = true; });
+        QString name = QStringLiteral("TXT");
+        QCOMPARE(LeseBeschreibung(name, 1), QString());
+        QCOMPARE(name, QStringLiteral("TXT"));
+        QVERIFY(!gezeigt);
+        QVERIFY(Beschreiben().ok);
+        QVERIFY(umgebung->dialoge().aufrufe().isEmpty());
+    }
+
+    void beschreiben_data()
+    {
+        QTest::addColumn<QByteArray>("vorher");
+        QTest::addColumn<std::optional<QString>>("antwort");
+        QTest::addColumn<QString>("vorgabe");
+        QTest::addColumn<QByteArray>("nachher");
+        QTest::newRow("neue Beschreibung") << QByteArray() << std::optional<QString>(QStringLiteral("Urlaub 1997"))
+                                           << QStringLiteral("Txt") << QByteArray("Urlaub 1997\r\n");
+        QTest::newRow("Abbrechen nimmt den Namen") << QByteArray() << std::optional<QString>()
+                                                   << QStringLiteral("Txt") << QByteArray("Txt\r\n");
+        QTest::newRow("leer nimmt die bisherige") << QByteArray("Alt\r\n") << std::optional<QString>(QString())
+                                                  << QStringLiteral("Alt") << QByteArray("Alt\r\n");
+    }
+    void beschreiben()
+    {
+        QFETCH(QByteArray, vorher);
+        QFETCH(std::optional<QString>, antwort);
+        QFETCH(QString, vorgabe);
+        QFETCH(QByteArray, nachher);
+        if (!vorher.isEmpty())
+            umgebung->schreibeDatei(QStringLiteral("Info.Txt"), vorher);
+        sitzung().AktuellerName = QStringLiteral("Txt");
+        QString titel;
+        SetzeTitelanzeige([&](const QString& t) { titel = t; });
+        umgebung->dialoge().antworteEingabe(antwort);
+        QVERIFY(Beschreiben().ok);
+        const Aufruf a = umgebung->dialoge().aufrufe().value(0);
+        QCOMPARE(a.art, Aufruf::Eingabefeld);
+        QCOMPARE(a.titel, QStringLiteral("Beschreibung"));
+        QCOMPARE(a.text, QStringLiteral("Geben Sie bitte eine Beschreibung zum Karnelio »Txt« ein."));
+        QCOMPARE(a.vorgabe, vorgabe);
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("Info.Txt")), nachher);
+        QCOMPARE(titel, QString::fromLatin1(nachher.chopped(2)));
+    }
+
+    void umstellungJa()
+    {
+        umgebung->schreibeDatei(QStringLiteral("19970105.TXT"), "Heute");
+        umgebung->schreibeDatei(QStringLiteral("19970105.ABC"), "anderes");
+        umgebung->schreibeDatei(QStringLiteral("20010203.TXT"), "später");
+        umgebung->schreibeDatei(QStringLiteral("1997ab.x"), "bleibt");
+        umgebung->dialoge().antworte(Antwort::Ja);
+        QCOMPARE(JahresordnerUpdate(), Umstellung::Weiter);
+
+        QCOMPARE(umgebung->dialoge().aufrufe().size(), 1);
+        const Aufruf a = umgebung->dialoge().aufrufe().first();
+        QCOMPARE(a.titel, QStringLiteral("Karnelio, Update auf Version 6.06"));
+        QCOMPARE(a.text, QStringLiteral("Das Karnelio legt ab der Version 6.06 Ihre Eingaben in Unterverzeichnissen ab.\n\n"
+                                        "Deshalb müssen Ihre vorhandenen Eingaben umkopiert werden.\n\n"
+                                        "Bevor Sie das Update starten, sollten Sie Ihre Eingaben vorsichtshalber (auf Diskette) sichern.\n\n"
+                                        "Wollen Sie das Update jetzt starten?"));
+        QCOMPARE(a.knoepfe, Knoepfe::JaNein);
+        QCOMPARE(a.standard, Antwort::Nein);
+        QCOMPARE(umgebung->dialoge().toene(), QList<Piepton>{Piepton::Frage});
+
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970105.TXT")), QByteArray("Heute"));
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970105.ABC")), QByteArray("anderes"));
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("2001/20010203.TXT")), QByteArray("später"));
+        QVERIFY(!umgebung->gibtEs(QStringLiteral("19970105.TXT")));
+        QVERIFY(!umgebung->gibtEs(QStringLiteral("19970105.ABC")));
+        QVERIFY(umgebung->gibtEs(QStringLiteral("1997ab.x")));
+        QCOMPARE(LeseTag(Tag).text, QStringLiteral("Heute"));
+    }
+
+    void umstellungNein()
+    {
+        umgebung->schreibeDatei(QStringLiteral("19970105.TXT"), "Heute");
+        umgebung->dialoge().antworte(Antwort::Nein);
+        QCOMPARE(JahresordnerUpdate(), Umstellung::Beenden);
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("19970105.TXT")), QByteArray("Heute"));
+        QCOMPARE(QDir(umgebung->programmordner()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("19970105.TXT")});
+    }
+
+    void umstellungOhneAnlass_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("keine Datei") << QString();
+        QTest::newRow("1997ab mit Endung") << QStringLiteral("1997ab.x");
+        QTest::newRow("Tagesdatei schon im Jahresordner") << TagDatei;
+    }
+    void umstellungOhneAnlass()
+    {
+        QFETCH(QString, datei);
+        if (!datei.isEmpty())
+            umgebung->schreibeDatei(datei, "x");
+        QCOMPARE(JahresordnerUpdate(), Umstellung::Weiter);
+        QVERIFY(umgebung->dialoge().aufrufe().isEmpty());
+        if (!datei.isEmpty())
+            QVERIFY(umgebung->gibtEs(datei));
+    }
+
+    void umstellungUeberschreibtNichts()
+    {
+        umgebung->schreibeDatei(QStringLiteral("19970105.TXT"), "alt");
+        umgebung->schreibeDatei(TagDatei, "neu");
+        umgebung->dialoge().antworte(Antwort::Ja);
+        QCOMPARE(JahresordnerUpdate(), Umstellung::Weiter);
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("19970105.TXT")), QByteArray("alt"));
+        QCOMPARE(umgebung->leseDatei(TagDatei), QByteArray("neu"));
+        QCOMPARE(umgebung->dialoge().aufrufe().size(), 2);
+        QVERIFY(umgebung->dialoge().aufrufe().at(1).text.contains(QStringLiteral("19970105.TXT")));
+    }
+
+    void schluesselJeKarnelio()
+    {
+        const QByteArray k = Kennwortschluessel(QStringLiteral("abc"), QStringLiteral("TXT"));
+        QCOMPARE(k.size(), Schluessellaenge);
+        QCOMPARE(Kennwortschluessel(QStringLiteral("abc  "), QStringLiteral("txt")), k);
+        QVERIFY(Kennwortschluessel(QStringLiteral("abc"), QStringLiteral("ABC")) != k);
+        QVERIFY(Kennwortschluessel(QString(), QStringLiteral("TXT")).isEmpty());
+        const QByteArray feld = NeuesKennwortfeld(k);
+        QCOMPARE(feld.size(), Feldlaenge);
+        QVERIFY(KennwortPasst(feld, QStringLiteral("abc"), QStringLiteral("TXT")));
+        QVERIFY(!KennwortPasst(feld, QStringLiteral("abd"), QStringLiteral("TXT")));
+
+        sitzung().Schreibkennwort = QStringLiteral("abc");
+        QVERIFY(SchreibeTag(Tag, QStringLiteral("Heute")).ok);
+        const std::optional<QByteArray> gespeichert = GespeichertesKennwortfeld(Tag);
+        QVERIFY(gespeichert.has_value());
+        QVERIFY(KennwortPasst(*gespeichert, QStringLiteral("abc"), QStringLiteral("TXT")));
+        QVERIFY(!GespeichertesKennwortfeld(QStringLiteral("19970106.TXT")).has_value());
+    }
+};
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+QTEST_GUILESS_MAIN(TstTagesspeicher)
+#include "tst_tagesspeicher.moc"

@@ -1,0 +1,177 @@
+// Texthelfer und die Windows-1252-Umsetzung.
+#include "store/Ansi.h"
+#include "store/Texthelfer.h"
+#include "testhilfe/Testumgebung.h"
+
+#include <QDir>
+#include <QtTest/QTest>
+
+using namespace Karnelio;
+
+class TstTexthelfer : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Testumgebung> umgebung;
+
+private slots:
+    void init() { umgebung = std::make_unique<Testumgebung>(); }
+    void cleanup()
+    {
+        SetzeStrgAbfrage(nullptr);
+        umgebung.reset();
+    }
+
+    void encrypt2KehrtSichUm_data()
+    {
+        QTest::addColumn<int>("laenge");
+        QTest::addColumn<QString>("schluessel");
+        for (int n : {0, 1, 2, 15, 40, 1000})
+            QTest::addRow("Länge %d", n) << n << QStringLiteral("sonnenblumenkranz");
+        QTest::newRow("leerer Schlüssel") << 20 << QString();
+    }
+    void encrypt2KehrtSichUm()
+    {
+        QFETCH(int, laenge);
+        QFETCH(QString, schluessel);
+        QByteArray klar(laenge, '\0');
+        for (int i = 0; i < laenge; ++i)
+            klar[i] = char('a' + i % 26);
+        QByteArray text = klar;
+        Encrypt2(text, schluessel);
+        QCOMPARE(text.size(), klar.size());
+        if (laenge >= 15)
+            QVERIFY(text != klar);
+        Encrypt2(text, schluessel);
+        QCOMPARE(text, klar);
+    }
+
+    void encrypt2HaengtVomSchluesselAb()
+    {
+        QByteArray a("Ein geheimer Text"), b = a;
+        Encrypt2(a, QStringLiteral("sonnenblumenkranz"));
+        Encrypt2(b, QStringLiteral("sonnenblumenkranx"));
+        QVERIFY(a != b);
+        QString s = QStringLiteral("Grüße €");
+        Encrypt2(s, QStringLiteral("k"));
+        QCOMPARE(s.size(), 7);
+        Encrypt2(s, QStringLiteral("k"));
+        QCOMPARE(s, QStringLiteral("Grüße €"));
+    }
+
+    void qinstr2_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("muster");
+        QTest::addColumn<int>("stelle");
+        QTest::newRow("am Anfang") << 1 << "Heute" << "He" << 1;
+        QTest::newRow("ab Start") << 2 << "abcabc" << "abc" << 4;
+        QTest::newRow("Start auf dem Treffer") << 4 << "abcabc" << "abc" << 4;
+        QTest::newRow("Start hinter dem Ende") << 7 << "abcabc" << "c" << 0;
+        QTest::newRow("Start weit hinter dem Ende") << 100 << "abc" << "a" << 0;
+        QTest::newRow("Start 0 gilt als 1") << 0 << "abc" << "a" << 1;
+        QTest::newRow("leerer Text") << 1 << "" << "a" << 0;
+        QTest::newRow("leeres Muster") << 1 << "abc" << "" << 0;
+        QTest::newRow("Groß/klein zählt") << 1 << "ABC abc" << "abc" << 5;
+        QTest::newRow("Fragezeichen: Sprungmarke") << 1 << "siehe {Txt} dort" << "{???}" << 7;
+        QTest::newRow("Fragezeichen: zu kurz") << 1 << "siehe {Tx} dort" << "{???}" << 0;
+        QTest::newRow("Muster länger als Text") << 1 << "ab" << "abc" << 0;
+        QTest::newRow("Treffer am Ende") << 1 << "xyzabc" << "bc" << 5;
+    }
+    void qinstr2()
+    {
+        QFETCH(int, start);
+        QFETCH(QString, text);
+        QFETCH(QString, muster);
+        QFETCH(int, stelle);
+        QCOMPARE(QInstr2(start, text, muster), stelle);
+        // Die Byte-Form verhält sich bei Windows-1252-Texten gleich.
+        QCOMPARE(QInstr2(start, ZuAnsi(text), ZuAnsi(muster)), stelle);
+    }
+
+    void inCount_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("muster");
+        QTest::addColumn<int>("anzahl");
+        QTest::newRow("ohne Wagenrücklauf") << "eine Zeile" << "\r" << 0;
+        QTest::newRow("drei Absätze") << "a\r\nb\r\nc" << "\r" << 2;
+        QTest::newRow("leerer Text") << "" << "\r" << 0;
+        QTest::newRow("leeres Muster") << "abc" << "" << 0;
+        QTest::newRow("nicht überlappend") << "aaaa" << "aa" << 2;
+    }
+    void inCount()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, muster);
+        QFETCH(int, anzahl);
+        QCOMPARE(InCount(text, muster), anzahl);
+        QCOMPARE(InCount(ZuAnsi(text), ZuAnsi(muster)), anzahl);
+    }
+
+    void replaceCharUndRemCtrl()
+    {
+        QString t = QStringLiteral("a\tb\r\nc\x7f");
+        RemCtrl(t, QStringLiteral(" "));
+        QCOMPARE(t, QStringLiteral("a b  c "));
+        QString leer;
+        RemCtrl(leer, QStringLiteral(" "));
+        QVERIFY(leer.isEmpty());
+
+        QString r = QStringLiteral("ab ab a");
+        ReplaceChar(r, QStringLiteral("ab"), QStringLiteral("xy"));
+        QCOMPARE(r, QStringLiteral("xy xy a"));
+        ReplaceChar(r, QStringLiteral("xy"), QStringLiteral("z"));   // ungleich lang: bleibt
+        QCOMPARE(r, QStringLiteral("xy xy a"));
+        ReplaceChar(leer, QStringLiteral("a"), QStringLiteral("b"));
+        QVERIFY(leer.isEmpty());
+    }
+
+    void fileSize()
+    {
+        umgebung->schreibeDatei(QStringLiteral("a.txt"), "12345");
+        QCOMPARE(FileSize(umgebung->pfad(QStringLiteral("a.txt"))), qint64(5));
+        QCOMPARE(FileSize(umgebung->pfad(QStringLiteral("fehlt.txt"))), qint64(0));
+        QCOMPARE(FileSize(umgebung->programmordner()), qint64(0));
+    }
+
+    void ctrlKeyFragtDieAbfrage()
+    {
+        QVERIFY(!CtrlKey());
+        SetzeStrgAbfrage([] { return true; });
+        QVERIFY(CtrlKey());
+    }
+
+    void ansi_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");         // verlustfreie Form
+        QTest::newRow("Anführungszeichen und Euro: je ein Byte") << QStringLiteral("€„“”") << QByteArray("\x80\x84\x93\x94");
+        QTest::newRow("Umlaute") << QStringLiteral("äöüßÄ") << QByteArray("\xE4\xF6\xFC\xDF\xC4");
+        QTest::newRow("unbelegte Stelle 0x81") << QStringLiteral("\u0081") << QByteArray("\x81");
+        QTest::newRow("Omega: UTF-8 hinter BOM") << QStringLiteral("aΩ") << QByteArray("\xEF\xBB\xBF" "a\xCE\xA9");
+        QTest::newRow("Emoji") << QStringLiteral("x😀") << QByteArray("\xEF\xBB\xBF" "x\xF0\x9F\x98\x80");
+        QTest::newRow("beginnt wie die Kennung") << QStringLiteral("ï»¿a") << QByteArray("\xEF\xBB\xBF\xC3\xAF\xC2\xBB\xC2\xBF" "a");
+        QTest::newRow("leer") << QString() << QByteArray();
+    }
+    void ansi()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(ZuAnsiVerlustfrei(text), bytes);
+        QCOMPARE(AusAnsiVerlustfrei(bytes), text);
+    }
+
+    void ansiJedesByteHinUndZurueck()
+    {
+        QByteArray alle;
+        for (int b = 0; b < 256; ++b)
+            alle.append(char(b));
+        const QString text = AusAnsi(alle);
+        QCOMPARE(text.size(), 256);
+        QCOMPARE(ZuAnsi(text), alle);
+        QCOMPARE(ZuAnsi(QStringLiteral("Ω😀a")), QByteArray("??a"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstTexthelfer)
+#include "tst_texthelfer.moc"
