@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <time.h>
 
 namespace Karnelio {
 
@@ -102,6 +103,19 @@ std::optional<Stand> StandVon(const QString& pfad)
     if (::stat(QFile::encodeName(pfad).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     return AusStat(st);
+}
+
+// Zeitmarken von Dateien sind grob (ein Takt des Kerns, auf manchen Dateisystemen Sekunden):
+// wer eine Datei gleich großer Länge im selben Takt noch einmal an Ort und Stelle schreibt,
+// hinterlässt denselben Stand. Eine Fassung, die so kurz nach ihrer Änderung gelesen wurde,
+// wird deshalb beim nächsten Mal noch einmal gelesen.
+constexpr qint64 Unschaerfe = 2LL * 1000000000;
+
+qint64 JetztNs()
+{
+    struct timespec t;
+    clock_gettime(CLOCK_REALTIME, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
 struct Zeile {
@@ -239,6 +253,7 @@ struct Zwischenspeicher {
     struct Eintrag {
         Stand stand;
         std::shared_ptr<const Inhalt> inhalt;
+        bool sicher = false;   // lange genug nach der letzten Änderung gelesen
     };
     QHash<QString, Eintrag> dateien;
 };
@@ -260,7 +275,7 @@ std::shared_ptr<const Inhalt> Geparst(const QString& pfad)
         return nullptr;
     }
     const auto it = z.dateien.constFind(pfad);
-    if (it != z.dateien.constEnd() && it->stand == *stand)
+    if (it != z.dateien.constEnd() && it->sicher && it->stand == *stand)
         return it->inhalt;
 
     QFile f(pfad);
@@ -273,7 +288,8 @@ std::shared_ptr<const Inhalt> Geparst(const QString& pfad)
     if (f.error() != QFileDevice::NoError)
         return nullptr;
     std::shared_ptr<const Inhalt> inhalt = Zerlege(std::move(bytes));
-    z.dateien.insert(pfad, {AusStat(st), inhalt});
+    const Stand gelesen = AusStat(st);
+    z.dateien.insert(pfad, {gelesen, inhalt, gelesen.mtime + Unschaerfe < JetztNs()});
     return inhalt;
 }
 
@@ -352,7 +368,9 @@ QString SchreibeIni(const QString& datei, const QString& abschnitt, const QStrin
         MeldeLeerenSchluessel(datei, abschnitt, schluessel, wert);
         return geschrieben;
     }
-    const QString pfad = Dateipfad(RechtsOhneBlanks(datei));
+    // Links wie rechts ohne Blanks, wie beim Lesen: sonst läse LeseIni eine andere Datei als
+    // die, in die SchreibeIni schreibt.
+    const QString pfad = Dateipfad(OhneBlanks(datei));
     const QString abschn = IniAbschnitt(abschnitt);
 
     auto& z = speicher();

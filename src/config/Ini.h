@@ -30,6 +30,10 @@
 //
 // Gelesene Dateien werden im Speicher gehalten, bis sich Größe, Änderungszeit oder Inode
 // ändern; das Nachschlagen eines Wertes kostet dann nur einen Dateistatus und eine Hash-Suche.
+// Eine Datei, die beim Lesen jünger als zwei Sekunden war, wird beim nächsten Mal neu gelesen
+// (grobe Zeitmarken könnten eine Änderung im selben Augenblick sonst verbergen).
+//
+// Dateiname: Blanks fallen beim Lesen und beim Schreiben an beiden Enden weg.
 
 #include <QString>
 

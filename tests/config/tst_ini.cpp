@@ -1,0 +1,389 @@
+// INI-Dateien: Dateinamen, Abschnitte, Werte, Leseregeln, Erhalt von Hand geschriebener
+// Dateien, kaputte Dateien, Zwischenspeicher und gleichzeitiges Schreiben zweier Programme.
+#include "config/Ini.h"
+#include "config/Ordner.h"
+#include "store/Ansi.h"
+#include "testhilfe/Testumgebung.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QtTest/QTest>
+
+using namespace Karnelio;
+
+namespace {
+
+QByteArray Lies(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void Schreib(const QString& pfad, const QByteArray& inhalt)
+{
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(inhalt), inhalt.size());
+}
+
+// Kindprozess für den Test mit zwei gleichzeitig schreibenden Programmen.
+int Schreiber(const QString& pfad, const QString& name, int anzahl)
+{
+    for (int i = 0; i < anzahl; ++i) {
+        SchreibeIni(pfad, QStringLiteral("UserJetzt"), QStringLiteral("User"),
+                    name + QLatin1Char('-') + QString::number(i));
+        SchreibeIni(pfad, QStringLiteral("UserJetzt"), QStringLiteral("Seit") + name,
+                    QStringLiteral("12.12.2026 10:00:%1").arg(i % 60, 2, 10, QLatin1Char('0')));
+    }
+    return 0;
+}
+
+} // namespace
+
+class TstIni : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Testumgebung> umgebung;
+    QString alterOrdner;
+
+    QString meridax() const { return umgebung->windowsordner() + QStringLiteral("/MERIDAX.INI"); }
+
+private slots:
+    void init()
+    {
+        umgebung = std::make_unique<Testumgebung>();
+        alterOrdner = QDir::currentPath();
+        QDir::setCurrent(umgebung->programmordner());
+    }
+    void cleanup()
+    {
+        QDir::setCurrent(alterOrdner);
+        QVERIFY(!umgebung->dialoge().einAufrufUnerwartet());
+        umgebung.reset();
+    }
+
+    void frischesSystemLiefertVorgabe()
+    {
+        QCOMPARE(LeseIni(QString(), QString(), QStringLiteral("Autosave"), QStringLiteral("1")),
+                 QStringLiteral("1"));
+        QCOMPARE(IniPfad(QString()), meridax());
+        QVERIFY(!QFile::exists(meridax()));
+        // Der eigene Abschnitt heißt "Karnelio".
+        SchreibeIni(QString(), QString(), QStringLiteral("Autosave"), QStringLiteral("5"));
+        QCOMPARE(Lies(meridax()), QByteArray("[Karnelio]\r\nAutosave=5\r\n"));
+        QCOMPARE(LeseIni(QString(), QStringLiteral("KARNELIO"), QStringLiteral("autosave"), QStringLiteral("1")),
+                 QStringLiteral("5"));
+    }
+
+    void dateinamen_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("ordner");    // "win" oder "akt" (aktueller Ordner)
+        QTest::addColumn<QString>("name");
+        QTest::newRow("leer") << QString() << "win" << "MERIDAX.INI";
+        QTest::newRow("nur Blanks") << "   " << "win" << "MERIDAX.INI";
+        QTest::newRow("Win.Ini") << "Win.Ini" << "win" << "WIN.INI";
+        QTest::newRow("system.ini") << "system.ini" << "win" << "SYSTEM.INI";
+        QTest::newRow("Meridax ohne Endung") << "Meridax" << "win" << "MERIDAX.INI";
+        QTest::newRow("blanker Name bekommt .INI") << "Stimmung" << "akt" << "Stimmung.INI";
+        QTest::newRow("Schreibweise bleibt") << " NetWatch.Ini " << "akt" << "NetWatch.Ini";
+        QTest::newRow("kurzer Name") << "ab" << "akt" << "ab.INI";
+        QTest::newRow("Endung nicht dreistellig") << "a.conf" << "akt" << "a.conf.INI";
+    }
+    void dateinamen()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QString, ordner);
+        QFETCH(QString, name);
+        const QString erwartet = (ordner == QLatin1String("win") ? umgebung->windowsordner()
+                                                                 : QDir::currentPath())
+                                 + QLatin1Char('/') + name;
+        QCOMPARE(IniPfad(datei), erwartet);
+        SchreibeIni(datei, QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("v"));
+        QVERIFY2(QFile::exists(erwartet), qPrintable(erwartet));
+        QCOMPARE(LeseIni(datei, QStringLiteral("a"), QStringLiteral("K")), QStringLiteral("v"));
+    }
+
+    void vorhandeneDateiOhneRuecksichtAufGrossschreibung()
+    {
+        Schreib(umgebung->windowsordner() + QStringLiteral("/win.ini"),
+                "[sounds]\r\nDing=ding.wav,Klang\r\n");
+        Schreib(umgebung->pfad(QStringLiteral("bildlist.ini")), "[Txt]\r\nBild=a.png\r\n");
+        QCOMPARE(LeseIni(QStringLiteral("Win.Ini"), QStringLiteral("Sounds"), QStringLiteral("ding")),
+                 QStringLiteral("ding.wav,Klang"));
+        const QString voll = umgebung->programmordner() + QStringLiteral("/BildList.Ini");
+        QCOMPARE(LeseIni(voll, QStringLiteral("Txt"), QStringLiteral("Bild")), QStringLiteral("a.png"));
+        SchreibeIni(voll, QStringLiteral("Txt"), QStringLiteral("Neu"), QStringLiteral("1"));
+        QVERIFY(!QFile::exists(voll));   // keine zweite Datei in anderer Schreibweise
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("bildlist.ini")),
+                 QByteArray("[Txt]\r\nBild=a.png\r\nNeu=1\r\n"));
+    }
+
+    void werte_data()
+    {
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QByteArray>("zeile");       // so steht der Wert in der Datei
+        QTest::addColumn<QString>("gelesen");
+        QTest::newRow("zwei Zeilen") << "eins\r\nzwei" << QByteArray("W=eins**zwei") << "eins\r\nzwei";
+        QTest::newRow("gespeichertes ** wird Zeilenumbruch") << "a**b" << QByteArray("W=a**b") << "a\r\nb";
+        QTest::newRow("nur LF") << "eins\nzwei" << QByteArray("W=eins**zwei") << "eins\r\nzwei";
+        QTest::newRow("Blanks rechts fallen weg") << "abc   " << QByteArray("W=abc") << "abc";
+        QTest::newRow("Blanks links zählen beim Lesen nicht") << "  abc" << QByteArray("W=  abc") << "abc";
+        QTest::newRow("leer") << "" << QByteArray("W=") << "";
+        QTest::newRow("Umlaut in Windows-1252") << "Höhe ß €" << QByteArray("W=H\xF6he \xDF \x80") << "Höhe ß €";
+        QTest::newRow("Anführungszeichen fallen beim Lesen weg") << "\"x y\"" << QByteArray("W=\"x y\"") << "x y";
+        QTest::newRow("Gleichheitszeichen im Wert") << "a=b" << QByteArray("W=a=b") << "a=b";
+        const QString lang = QString(150, QLatin1Char('a')) + QString(150, QLatin1Char('b'));
+        QTest::newRow("300 Zeichen: ganz geschrieben, 249 gelesen")
+            << lang << (QByteArray("W=") + lang.toLatin1()) << lang.left(249);
+    }
+    void werte()
+    {
+        QFETCH(QString, wert);
+        QFETCH(QByteArray, zeile);
+        QFETCH(QString, gelesen);
+        const QString zurueck = SchreibeIni(QString(), QStringLiteral("Allgemein"), QStringLiteral("W"), wert);
+        QCOMPARE(Lies(meridax()), QByteArray("[Allgemein]\r\n") + zeile + "\r\n");
+        QCOMPARE(ZuAnsi(zurueck), zeile.mid(2));
+        QCOMPARE(LeseIni(QString(), QStringLiteral("Allgemein"), QStringLiteral("W"), QStringLiteral("x")), gelesen);
+    }
+
+    void vorgabe_data()
+    {
+        QTest::addColumn<QString>("vorgabe");
+        QTest::addColumn<QString>("gelesen");
+        QTest::newRow("Blanks rechts") << "abc  " << "abc";
+        QTest::newRow("Zeilenumbruch bleibt") << "a\r\nb" << "a\r\nb";
+        QTest::newRow("** wird Zeilenumbruch") << "a**b" << "a\r\nb";
+        QTest::newRow("300 Zeichen") << QString(300, QLatin1Char('v')) << QString(249, QLatin1Char('v'));
+    }
+    void vorgabe()
+    {
+        QFETCH(QString, vorgabe);
+        QFETCH(QString, gelesen);
+        QCOMPARE(LeseIni(QString(), QString(), QStringLiteral("Fehlt"), vorgabe), gelesen);
+        Schreib(meridax(), "[Karnelio]\r\nDa=1\r\n");
+        QCOMPARE(LeseIni(QString(), QString(), QStringLiteral("Fehlt"), vorgabe), gelesen);
+    }
+
+    void leseregeln_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QString>("abschnitt");
+        QTest::addColumn<QString>("schluessel");
+        QTest::addColumn<QString>("gelesen");    // "<vorgabe>", wenn nicht gefunden
+        QTest::newRow("Blanks um Schlüssel und Wert") << QByteArray("[A]\r\n  \tKey  =  ein Wert \t\r\n") << "A" << "Key" << "ein Wert";
+        QTest::newRow("Groß-/Kleinschreibung") << QByteArray("[ALLGEMEIN]\r\nuSeR=hans\r\n") << "allgemein" << "User" << "hans";
+        QTest::newRow("Abschnitt mit Blanks") << QByteArray("[ Fehler ]\r\nNummer=53\r\n") << "Fehler" << "Nummer" << "53";
+        QTest::newRow("Text hinter ]") << QByteArray("[A] ; x\r\nk=1\r\n") << "A" << "k" << "1";
+        QTest::newRow("leerer Wert ist ein Wert") << QByteArray("[A]\r\nk=\r\n") << "A" << "k" << "";
+        QTest::newRow("doppelte Anführungszeichen") << QByteArray("[A]\r\nk=\" a \"\r\n") << "A" << "k" << " a ";
+        QTest::newRow("einfache Anführungszeichen") << QByteArray("[A]\r\nk='a'\r\n") << "A" << "k" << "a";
+        QTest::newRow("ungleiche Anführungszeichen bleiben") << QByteArray("[A]\r\nk='a\"\r\n") << "A" << "k" << "'a\"";
+        QTest::newRow("einzelnes Anführungszeichen bleibt") << QByteArray("[A]\r\nk=\"\r\n") << "A" << "k" << "\"";
+        QTest::newRow("Zeile ohne = ist kein Schlüssel") << QByteArray("[A]\r\nk\r\n") << "A" << "k" << "<vorgabe>";
+        QTest::newRow("Anmerkung") << QByteArray("[A]\r\n;k=1\r\n") << "A" << ";k" << "<vorgabe>";
+        QTest::newRow("Wert mit ; bleibt ganz") << QByteArray("[A]\r\nk=1 ; alt\r\n") << "A" << "k" << "1 ; alt";
+        QTest::newRow("erster Abschnitt gilt") << QByteArray("[A]\r\nk=1\r\n[B]\r\n[a]\r\nk=2\r\nj=3\r\n") << "A" << "k" << "1";
+        QTest::newRow("Schlüssel aus doppeltem Abschnitt zählen nicht") << QByteArray("[A]\r\nk=1\r\n[a]\r\nj=3\r\n") << "A" << "j" << "<vorgabe>";
+        QTest::newRow("erster Schlüssel gilt") << QByteArray("[A]\r\nk=1\r\nK=2\r\n") << "A" << "k" << "1";
+        QTest::newRow("Schlüssel vor jedem Abschnitt") << QByteArray("k=1\r\n[A]\r\n") << "A" << "k" << "<vorgabe>";
+        QTest::newRow("nur LF") << QByteArray("[A]\nk=1\nj=2") << "A" << "j" << "2";
+        QTest::newRow("Umlaut im Schlüssel (1252)") << QByteArray("[Karnelio]\r\nForm_H\xF6he=7200\r\n") << "" << "FORM_HÖHE" << "7200";
+        QTest::newRow("UTF-8 mit Kennung") << QByteArray("\xEF\xBB\xBF[Karnelio]\r\nAuswahl\xC3\x96" "ffnen=1\r\n") << "" << "AuswahlÖffnen" << "1";
+        QTest::newRow("[ ohne ] beginnt keinen Abschnitt") << QByteArray("[A]\r\n[B\r\nk=1\r\n") << "A" << "k" << "1";
+        QTest::newRow("[ ohne ]: kein Abschnitt B") << QByteArray("[A]\r\n[B\r\nk=1\r\n") << "B" << "k" << "<vorgabe>";
+        QTest::newRow("Schlüssel mit Blank") << QByteArray("[A]\r\nLesezeichen alphabetisch = 0\r\n") << "A" << "Lesezeichen alphabetisch" << "0";
+        QTest::newRow("= ohne Schlüssel") << QByteArray("[A]\r\n=1\r\n") << "A" << "" << "<vorgabe>";
+    }
+    void leseregeln()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(QString, abschnitt);
+        QFETCH(QString, schluessel);
+        QFETCH(QString, gelesen);
+        Schreib(meridax(), datei);
+        QCOMPARE(LeseIni(QString(), abschnitt, schluessel, QStringLiteral("<vorgabe>")), gelesen);
+    }
+
+    void handgemachteDateiBleibtErhalten()
+    {
+        const QByteArray vorher =
+            "; Einstellungen, von Hand gepflegt\r\n"
+            "\r\n"
+            "[KARNELIO]\r\n"
+            "  AutoSave = 5   \r\n"
+            "KarnelioName=Txt\n"
+            "\tkomische Zeile ohne Gleichheitszeichen\r\n"
+            "\r\n"
+            "[allgemein]   ; Familie\r\n"
+            "User   =   Hans\r\n"
+            "\r\n"
+            "; Ende der Datei\r\n"
+            "[Textverarbeitung]\r\n"
+            "PrgExe=\"/usr/bin/abiword\"";
+        Schreib(meridax(), vorher);
+        SchreibeIni(QString(), QString(), QStringLiteral("Autosave"), QStringLiteral("7"));
+        SchreibeIni(QString(), QStringLiteral("Allgemein"), QStringLiteral("UT"), QStringLiteral("2"));
+        SchreibeIni(QString(), QStringLiteral("TEXTVERARBEITUNG"), QStringLiteral("Beenden"), QStringLiteral("{Esc}%db"));
+        SchreibeIni(QString(), QStringLiteral("Fehler"), QStringLiteral("Nummer"), QStringLiteral("53"));
+        const QByteArray nachher =
+            "; Einstellungen, von Hand gepflegt\r\n"
+            "\r\n"
+            "[KARNELIO]\r\n"
+            "  AutoSave=7\r\n"
+            "KarnelioName=Txt\n"
+            "\tkomische Zeile ohne Gleichheitszeichen\r\n"
+            "\r\n"
+            "[allgemein]   ; Familie\r\n"
+            "User   =   Hans\r\n"
+            "UT=2\r\n"
+            "\r\n"
+            "; Ende der Datei\r\n"
+            "[Textverarbeitung]\r\n"
+            "PrgExe=\"/usr/bin/abiword\"\r\n"
+            "Beenden={Esc}%db\r\n"
+            "[Fehler]\r\n"
+            "Nummer=53\r\n";
+        QCOMPARE(Lies(meridax()), nachher);
+        QCOMPARE(LeseIni(QString(), QString(), QStringLiteral("KarnelioName")), QStringLiteral("Txt"));
+        QCOMPARE(LeseIni(QString(), QStringLiteral("Textverarbeitung"), QStringLiteral("PrgExe")),
+                 QStringLiteral("/usr/bin/abiword"));
+    }
+
+    void abschnittWirdNormalGeschrieben()
+    {
+        SchreibeIni(QString(), QStringLiteral("UserJetzt"), QStringLiteral("User"), QStringLiteral("x"));
+        SchreibeIni(QString(), QStringLiteral("userjetzt"), QStringLiteral("Seit"), QStringLiteral("y"));
+        QCOMPARE(Lies(meridax()), QByteArray("[Userjetzt]\r\nUser=x\r\nSeit=y\r\n"));
+        QCOMPARE(LeseIni(QString(), QStringLiteral("USERJETZT"), QStringLiteral("user")), QStringLiteral("x"));
+        QCOMPARE(IniAbschnitt(QStringLiteral("allgemein")), QStringLiteral("Allgemein"));
+        QCOMPARE(IniAbschnitt(QString()), QStringLiteral("Karnelio"));
+    }
+
+    void zeichenJenseitsVon1252GehenNichtVerloren()
+    {
+        Schreib(meridax(), "[Karnelio]\r\nForm_H\xF6he=7200\r\n");
+        SchreibeIni(QString(), QString(), QStringLiteral("Titel"), QStringLiteral("Ωmega ✓"));
+        QVERIFY(Lies(meridax()).startsWith("\xEF\xBB\xBF[Karnelio]\r\nForm_H\xC3\xB6he=7200\r\n"));
+        QCOMPARE(LeseIni(QString(), QString(), QStringLiteral("Titel")), QStringLiteral("Ωmega ✓"));
+        QCOMPARE(LeseIni(QString(), QString(), QStringLiteral("Form_Höhe")), QStringLiteral("7200"));
+    }
+
+    void leererSchluesselSchreibtNichts()
+    {
+        umgebung->dialoge().antworte(Antwort::Ok);
+        SchreibeIni(QStringLiteral("Test.Ini"), QStringLiteral("Abschnitt"), QStringLiteral("  "),
+                    QStringLiteral("Wert"));
+        QCOMPARE(umgebung->dialoge().aufrufe().size(), 1);
+        const Aufruf a = umgebung->dialoge().aufrufe().constFirst();
+        QCOMPARE(a.titel, QStringLiteral("Karnelio"));
+        QCOMPARE(a.text, QStringLiteral("Kein Schlüssel definiert beim Schreiben der Inidatei\n"
+                                        "|Test.Ini|Abschnitt|  |Wert"));
+        QCOMPARE(a.knoepfe, Knoepfe::Ok);
+        QVERIFY(!QFile::exists(QStringLiteral("Test.Ini")));
+    }
+
+    void kaputteDateien_data()
+    {
+        QTest::addColumn<QByteArray>("davor");
+        QByteArray muell(64 * 1024, '\0');
+        QRandomGenerator zufall(4711);
+        for (char& c : muell)
+            c = char(zufall.bounded(256));
+        muell.replace('[', '(');   // kein zufälliger Abschnittskopf
+        QTest::newRow("binärer Müll") << (muell + "\r\n");
+        QTest::newRow("Zeile von 1 MB") << (QByteArray("[Vorne]\r\nLang=") + QByteArray(1024 * 1024, 'x') + "\r\n");
+        QTest::newRow("Kopf ohne ]") << QByteArray("[Vorne\r\nk=1\r\n");
+        QTest::newRow("UTF-8-Kennung mit falschem UTF-8") << QByteArray("\xEF\xBB\xBF\xC3(\xFF\xFE\r\n");
+        QTest::newRow("nur CR") << QByteArray("\r\r\r");
+    }
+    void kaputteDateien()
+    {
+        QFETCH(QByteArray, davor);
+        const QByteArray gut = "[Gut]\r\nWert=1\r\n";
+        Schreib(meridax(), davor + gut);
+        QCOMPARE(LeseIni(QString(), QStringLiteral("Gut"), QStringLiteral("Wert")), QStringLiteral("1"));
+        SchreibeIni(QString(), QStringLiteral("Gut"), QStringLiteral("Neu"), QStringLiteral("2"));
+        QCOMPARE(Lies(meridax()), davor + gut + "Neu=2\r\n");
+        QCOMPARE(LeseIni(QString(), QStringLiteral("Gut"), QStringLiteral("Wert")), QStringLiteral("1"));
+        QCOMPARE(LeseIni(QString(), QStringLiteral("Gut"), QStringLiteral("Neu")), QStringLiteral("2"));
+    }
+
+    void langeZeileWirdGekuerztGelesen()
+    {
+        Schreib(meridax(), QByteArray("[Vorne]\r\nLang=") + QByteArray(1024 * 1024, 'x') + "\r\n");
+        QCOMPARE(LeseIni(QString(), QStringLiteral("Vorne"), QStringLiteral("Lang")), QString(249, QLatin1Char('x')));
+    }
+
+    void zwischenspeicherSiehtAenderungen()
+    {
+        Schreib(meridax(), "[A]\r\nk=1\r\n");
+        QCOMPARE(LeseIni(QString(), QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("1"));
+        // Gleiche Länge, an Ort und Stelle, im selben Augenblick: dieselbe Inode.
+        Schreib(meridax(), "[A]\r\nk=2\r\n");
+        QCOMPARE(LeseIni(QString(), QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("2"));
+        // Ersetzt durch eine neue Datei.
+        QVERIFY(QFile::remove(meridax()));
+        QCOMPARE(LeseIni(QString(), QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("weg")), QStringLiteral("weg"));
+        Schreib(meridax(), "[A]\r\nk=3\r\n");
+        QCOMPARE(LeseIni(QString(), QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("3"));
+        SchreibeIni(QString(), QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("4"));
+        QCOMPARE(LeseIni(QString(), QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("4"));
+    }
+
+    void zweiProgrammeSchreibenGleichzeitig()
+    {
+        const QString pfad = umgebung->pfad(QStringLiteral("NetWatch.Ini"));
+        const int anzahl = 150;
+        QProcess a, b;
+        const QString ich = QCoreApplication::applicationFilePath();
+        a.start(ich, {QStringLiteral("--schreiber"), pfad, QStringLiteral("A"), QString::number(anzahl)});
+        b.start(ich, {QStringLiteral("--schreiber"), pfad, QStringLiteral("B"), QString::number(anzahl)});
+        QVERIFY(a.waitForStarted(10000));
+        QVERIFY(b.waitForStarted(10000));
+        const QRegularExpression zeile(QStringLiteral("^(\\[Userjetzt\\]|User=[AB]-\\d+|Seit[AB]=12\\.12\\.2026 10:00:\\d\\d)$"));
+        int gelesen = 0;
+        auto pruefe = [&](const QByteArray& inhalt) {
+            if (inhalt.isEmpty())
+                return true;   // noch nicht angelegt
+            if (!inhalt.endsWith("\r\n") || inhalt.count("[Userjetzt]") != 1)
+                return false;
+            for (const QByteArray& z : inhalt.chopped(2).split('\n'))
+                if (!zeile.match(QString::fromLatin1(z.chopped(z.endsWith('\r') ? 1 : 0))).hasMatch())
+                    return false;
+            return true;
+        };
+        while (!a.waitForFinished(5) || !b.waitForFinished(5)) {
+            const QByteArray inhalt = Lies(pfad);
+            QVERIFY2(pruefe(inhalt), inhalt.constData());
+            ++gelesen;
+            QVERIFY2(gelesen < 100000, "Schreiber werden nicht fertig");
+        }
+        QCOMPARE(a.exitCode(), 0);
+        QCOMPARE(b.exitCode(), 0);
+        QVERIFY(pruefe(Lies(pfad)));
+        const QString letzter = LeseIni(pfad, QStringLiteral("UserJetzt"), QStringLiteral("User"));
+        QVERIFY2(letzter == QStringLiteral("A-%1").arg(anzahl - 1) || letzter == QStringLiteral("B-%1").arg(anzahl - 1),
+                 qPrintable(letzter));
+    }
+
+};
+
+int main(int argc, char* argv[])
+{
+    if (argc == 5 && qstrcmp(argv[1], "--schreiber") == 0) {
+        QCoreApplication app(argc, argv);
+        return Schreiber(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), atoi(argv[4]));
+    }
+    QCoreApplication app(argc, argv);
+    TstIni test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_ini.moc"
