@@ -1,10 +1,11 @@
-// Das Fensterprogramm Karnelio (vorläufig: nur ein leeres Fenster).
+// Das Fensterprogramm Karnelio.
 #include "config/DialogeQt.h"
 #include "config/Ordner.h"
+#include "mainwindow/Main.h"
+#include "mainwindow/Sitzungsende.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QMainWindow>
 #include <QTranslator>
 
 int main(int argc, char* argv[])
@@ -17,8 +18,10 @@ int main(int argc, char* argv[])
         QApplication::installTranslator(&qtDeutsch);
     Karnelio::setzeDialoge(std::make_unique<Karnelio::DialogeQt>());
     Karnelio::SichereOrdner();
-    QMainWindow fenster;
-    fenster.setWindowTitle(QStringLiteral("Karnelio"));
+
+    Karnelio::Main fenster;
+    // Abmelden oder ein Signal beenden die Sitzung: der gezeigte Tag wird vorher gesichert.
+    Karnelio::Sitzungsende ende([&fenster] { return fenster.SichereBeimSitzungsende(); });
     fenster.show();
     return app.exec();
 }

@@ -1,0 +1,1030 @@
+#include "mainwindow/Main.h"
+
+#include "calendar/Datum.h"
+#include "calendar/Tagesindex.h"
+#include "config/Dialoge.h"
+#include "config/Fehler.h"
+#include "config/Ini.h"
+#include "config/Ordner.h"
+#include "config/Sitzung.h"
+#include "config/Uhr.h"
+#include "store/Tagesspeicher.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <cmath>
+#include <cstdio>
+
+namespace Karnelio {
+
+namespace {
+
+// Sanduhr für die Dauer eines Blocks.
+struct Sanduhr {
+    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
+};
+
+// Zahl aus einem INI-Wert, nachsichtig gelesen: führende Ziffern zählen, sonst 0.
+long long zahlAusText(const QString& text)
+{
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    bool negativ = false;
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
+        negativ = t[i++] == QLatin1Char('-');
+    long long wert = 0;
+    for (; i < t.size() && t[i].isDigit() && wert < 1000000000; ++i)
+        wert = wert * 10 + t[i].digitValue();
+    return negativ ? -wert : wert;
+}
+
+int twipsAusPixeln(int pixel, int dpi) { return int(std::lround(pixel * 1440.0 / qMax(1, dpi))); }
+int pixelAusTwips(long long twips, int dpi) { return int(std::lround(twips * qMax(1, dpi) / 1440.0)); }
+
+// VORLÄUFIG (bis die Schriftbeschreibung der Einstellungen da ist): Schrift eines
+// Steuerelements als "Name;Größe;Fett;Kursiv;Unterstrichen;Farbe;" und zurück.
+QString vorlaeufigSchriftAlsText(const QWidget* w)
+{
+    const QFont f = w->font();
+    const QColor c = w->palette().color(QPalette::Text);
+    const int farbe = c.red() + c.green() * 256 + c.blue() * 65536;
+    auto an = [](bool b) { return b ? QStringLiteral("-1") : QStringLiteral("0"); };
+    return f.family() + QLatin1Char(';') + QLocale().toString(f.pointSizeF()) + QLatin1Char(';')
+           + an(f.bold()) + QLatin1Char(';') + an(f.italic()) + QLatin1Char(';')
+           + an(f.underline()) + QLatin1Char(';') + QString::number(farbe) + QLatin1Char(';');
+}
+
+void vorlaeufigSchriftAusText(QWidget* w, const QString& beschreibung)
+{
+    const QStringList felder = (beschreibung + QStringLiteral(";;;;;;;;;;")).split(QLatin1Char(';'));
+    QFont f = w->font();
+    if (!felder.at(0).trimmed().isEmpty())
+        f.setFamily(felder.at(0).trimmed());
+    bool ok = false;
+    const double groesse = QLocale().toDouble(felder.at(1).trimmed(), &ok);
+    if (ok && groesse > 0)
+        f.setPointSizeF(groesse);
+    if (!felder.at(2).trimmed().isEmpty())
+        f.setBold(felder.at(2).trimmed() != QLatin1String("0"));
+    if (!felder.at(3).trimmed().isEmpty())
+        f.setItalic(felder.at(3).trimmed() != QLatin1String("0"));
+    if (!felder.at(4).trimmed().isEmpty())
+        f.setUnderline(felder.at(4).trimmed() != QLatin1String("0"));
+    w->setFont(f);
+    const QString farbe = felder.at(5).trimmed();
+    if (!farbe.isEmpty()) {
+        const long long v = zahlAusText(farbe);
+        QPalette p = w->palette();
+        p.setColor(QPalette::Text, QColor(int(v & 255), int((v >> 8) & 255), int((v >> 16) & 255)));
+        w->setPalette(p);
+    }
+}
+
+// VORLÄUFIG (bis FensterPlatz der Einstellungen da ist): Lage des Hauptfensters in Twips.
+void vorlaeufigFensterPlatz(QWidget* fenster)
+{
+    const QScreen* bildschirm = fenster->screen();
+    const QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1280, 800);
+    const int dpi = fenster->logicalDpiX();
+    const int schirmH = twipsAusPixeln(frei.height(), dpi), schirmB = twipsAusPixeln(frei.width(), dpi);
+    long long hoehe = zahlAusText(LeseIni(QString(), QString(), QStringLiteral("Form_Höhe"),
+                                          QString::number(twipsAusPixeln(fenster->height(), dpi))));
+    long long breite = zahlAusText(LeseIni(QString(), QString(), QStringLiteral("Form_Weite"),
+                                           QString::number(twipsAusPixeln(fenster->width(), dpi))));
+    long long links = zahlAusText(LeseIni(QString(), QString(), QStringLiteral("Form_Links"), QStringLiteral("-1")));
+    long long oben = zahlAusText(LeseIni(QString(), QString(), QStringLiteral("Form_Oben"), QStringLiteral("-1")));
+    if (hoehe < 2000 || hoehe > schirmH)
+        hoehe = schirmH;
+    if (breite < 2000 || breite > schirmB)
+        breite = schirmB;
+    if (links < 0 || links + breite > schirmB)
+        links = (schirmB - breite) / 2;
+    if (oben < 0 || oben + hoehe > schirmH)
+        oben = (schirmH - hoehe) / 2;
+    fenster->setGeometry(frei.x() + pixelAusTwips(links, dpi), frei.y() + pixelAusTwips(oben, dpi),
+                         pixelAusTwips(breite, dpi), pixelAusTwips(hoehe, dpi));
+    if (hoehe == schirmH && breite == schirmB)
+        fenster->setWindowState(fenster->windowState() | Qt::WindowMaximized);
+}
+
+struct Knopf {
+    int index;
+    const char* beschriftung;
+    const char* tipp;
+};
+
+// Die Knöpfe zum Blättern; Index 3 gibt es nicht.
+const Knopf Blaetterknoepfe[] = {
+    {8, "<<<", "Voriger Eintrag (F5)"},
+    {6, "< Jahr", "Ein Jahr zurück (Umschalt+F7)"},
+    {4, "< Monat", "Einen Monat zurück"},
+    {0, "< Tag", "Einen Tag zurück (F7)"},
+    {2, "Heute", "Zum heutigen Tag"},
+    {1, "Tag >", "Einen Tag vor (F8)"},
+    {5, "Monat >", "Einen Monat vor"},
+    {7, "Jahr >", "Ein Jahr vor (Umschalt+F8)"},
+    {9, ">>>", "Nächster Eintrag (F6)"},
+};
+
+} // namespace
+
+Main::Main(QWidget* eltern)
+    : QMainWindow(eltern)
+{
+    setObjectName(QStringLiteral("Main"));
+    beenden = [](int code) { QCoreApplication::exit(code); };
+    BaueFenster();
+    BaueMenues();
+    BaueStatuszeile();
+    tagesindex().statusAnzeige = [this](const QString& t) { ZeigeStatus(t); };
+    SetzeTitelanzeige([this](const QString& titel) { setWindowTitle(titel); });
+    Form_Load();
+}
+
+Main::~Main()
+{
+    tagesindex().statusAnzeige = nullptr;
+    SetzeTitelanzeige(nullptr);
+}
+
+// ---------------------------------------------------------------------------------------
+// Aufbau
+
+void Main::BaueFenster()
+{
+    setWindowTitle(QStringLiteral("Karnelio"));
+    resize(960, 680);
+
+    auto* mitte = new QWidget(this);
+    mitte->setObjectName(QStringLiteral("Mitte"));
+    auto* spalte = new QVBoxLayout(mitte);
+    spalte->setContentsMargins(12, 10, 12, 6);
+    spalte->setSpacing(8);
+
+    // Kopfzeile: Datum, Wochentag, Abstand zu heute und zum Bezugsdatum; rechts das Bild.
+    auto* kopf = new QHBoxLayout;
+    kopf->setSpacing(10);
+    m_bezWochentag = new QLabel(mitte);
+    m_bezWochentag->setObjectName(QStringLiteral("BezWochentag"));
+    m_bezDatum = new QLabel(QStringLiteral("00.00.0000"), mitte);
+    m_bezDatum->setObjectName(QStringLiteral("BezDatum"));
+    m_bezDatum->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont gross = font();
+    gross.setPointSizeF(gross.pointSizeF() * 1.7);
+    gross.setBold(true);
+    m_bezDatum->setFont(gross);
+    m_bezWochentag->setFont(gross);
+    m_bezWochentag->setMinimumWidth(QFontMetrics(gross).horizontalAdvance(QStringLiteral("Mo  ")));
+    m_bezWieLange = new QLabel(mitte);
+    m_bezWieLange->setObjectName(QStringLiteral("BezWieLange"));
+    m_bezWieLange2 = new QLabel(mitte);
+    m_bezWieLange2->setObjectName(QStringLiteral("BezWieLange2"));
+    QFont mittel = font();
+    mittel.setPointSizeF(mittel.pointSizeF() * 1.15);
+    m_bezWieLange->setFont(mittel);
+    m_bezWieLange2->setFont(mittel);
+    m_bezWieLange->setStyleSheet(QStringLiteral("color: palette(dark);"));
+    m_bezWieLange2->setStyleSheet(QStringLiteral("color: palette(dark);"));
+    auto* wieLange = new QVBoxLayout;
+    wieLange->setSpacing(0);
+    wieLange->addWidget(m_bezWieLange);
+    wieLange->addWidget(m_bezWieLange2);
+    kopf->addWidget(m_bezWochentag, 0, Qt::AlignVCenter);
+    kopf->addWidget(m_bezDatum, 0, Qt::AlignVCenter);
+    kopf->addSpacing(8);
+    kopf->addLayout(wieLange, 1);
+    for (const char* name : {"bezPicture", "vbPicture", "vbPicture1", "vbPicture2"}) {
+        auto* bild = new QLabel(mitte);
+        bild->setObjectName(QString::fromLatin1(name));
+        bild->hide();
+        kopf->addWidget(bild);
+    }
+    spalte->addLayout(kopf);
+
+    // Die Knöpfe zum Blättern.
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->setSpacing(4);
+    for (const Knopf& k : Blaetterknoepfe) {
+        auto* b = new QPushButton(QString::fromUtf8(k.beschriftung), mitte);
+        b->setObjectName(QStringLiteral("BefDatumWechsel_%1").arg(k.index));
+        b->setToolTip(QString::fromUtf8(k.tipp));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoDefault(false);
+        b->setMinimumWidth(40);
+        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        if (k.index == 2)
+            b->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        knoepfe->addWidget(b, k.index == 2 ? 2 : (k.index >= 8 ? 1 : 2));
+        if (k.index == 8 || k.index == 7)
+            knoepfe->addSpacing(10);
+        void (Main::*befehl)() = nullptr;
+        switch (k.index) {
+        case 0: befehl = &Main::PulTagZur_Click; break;
+        case 1: befehl = &Main::PulTagVor_Click; break;
+        case 2: befehl = &Main::PulHeute_Click; break;
+        case 4: befehl = &Main::PulMonatZur_Click; break;
+        case 5: befehl = &Main::PulMonatVor_Click; break;
+        case 6: befehl = &Main::PulJahrZur_Click; break;
+        case 7: befehl = &Main::PulJahrVor_Click; break;
+        case 8: befehl = &Main::PulEintragZur_Click; break;
+        case 9: befehl = &Main::PulEintragVor_Click; break;
+        }
+        connect(b, &QPushButton::clicked, this, [this, befehl] {
+            (this->*befehl)();
+            NachKnopf();
+        });
+    }
+    spalte->addLayout(knoepfe);
+
+    // Der Tagestext.
+    m_text = new QPlainTextEdit(mitte);
+    m_text->setObjectName(QStringLiteral("text"));
+    m_text->setEnabled(false);
+    m_text->setTabChangesFocus(false);
+    QFont textschrift = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    textschrift.setPointSizeF(qMax(11.0, textschrift.pointSizeF() * 1.15));
+    m_text->setFont(textschrift);
+    m_text->document()->setDocumentMargin(8);
+    m_text->installEventFilter(this);
+    connect(m_text, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_laedt)
+            return;
+        Geaendert = true;
+        ZeigeUngesichert();
+    });
+    spalte->addWidget(m_text, 1);
+
+    // Stimmung (sichtbar nur, wenn das Barometer des Karnelios an ist).
+    auto* stimmung = new QHBoxLayout;
+    m_laufStimmung = new QSlider(Qt::Horizontal, mitte);
+    m_laufStimmung->setObjectName(QStringLiteral("LaufStimmung"));
+    m_laufStimmung->setRange(-10, 10);
+    m_laufStimmung->hide();
+    m_bezStimmung = new QLabel(mitte);
+    m_bezStimmung->setObjectName(QStringLiteral("bezStimmung"));
+    m_bezStimmung->hide();
+    stimmung->addWidget(m_laufStimmung, 1);
+    stimmung->addWidget(m_bezStimmung);
+    spalte->addLayout(stimmung);
+
+    // Kennwortspeicher (nie sichtbar).
+    m_listeKW = new QListWidget(mitte);
+    m_listeKW->setObjectName(QStringLiteral("ListeKW"));
+    m_listeKW->hide();
+
+    setCentralWidget(mitte);
+
+    // Werkzeugleiste: ihre Knöpfe kommen mit den übrigen Menübefehlen; bis dahin verborgen.
+    m_toolbar = new QToolBar(QStringLiteral("Werkzeugleiste"), this);
+    m_toolbar->setObjectName(QStringLiteral("Toolbar"));
+    m_toolbar->setMovable(false);
+    addToolBar(m_toolbar);
+    m_toolbar->hide();
+
+    // Zeitgeber.
+    auto zeitgeber = [this](const char* name, int ms, void (Main::*tick)()) {
+        auto* t = new QTimer(this);
+        t->setObjectName(QString::fromLatin1(name));
+        t->setInterval(ms);
+        connect(t, &QTimer::timeout, this, tick);
+        return t;
+    };
+    m_zeitInit = zeitgeber("zeitInit", 100, &Main::zeitInit_Timer);
+    m_zeitInit->setSingleShot(true);
+    m_zeitTxtInfo = zeitgeber("ZeitTxtInfo", 750, &Main::ZeitTxtInfo_Timer);
+    m_zeitTextInfo = zeitgeber("ZeitTextInfo", 10000, &Main::ZeitTextInfo_Timer);
+    m_zeitAutosave = zeitgeber("ZeitAutosave", 60000, &Main::ZeitAutosave_Timer);
+}
+
+QAction* Main::Aktion(QMenu* menue, const QString& name, const QString& beschriftung,
+                      const QKeySequence& taste, void (Main::*befehl)())
+{
+    auto* a = new QAction(beschriftung, this);
+    a->setObjectName(name);
+    if (!taste.isEmpty())
+        a->setShortcut(taste);
+    a->setShortcutContext(Qt::WindowShortcut);
+    connect(a, &QAction::triggered, this, [this, befehl] { (this->*befehl)(); });
+    menue->addAction(a);
+    return a;
+}
+
+// Alle Menüs an einer Stelle; weitere Einträge kommen hier dazu.
+void Main::BaueMenues()
+{
+    auto menue = [this](QWidget* eltern, const QString& name, const QString& beschriftung) {
+        QMenu* m = eltern == menuBar() ? menuBar()->addMenu(beschriftung)
+                                       : static_cast<QMenu*>(eltern)->addMenu(beschriftung);
+        m->setObjectName(name);
+        m->menuAction()->setObjectName(name);
+        m_menues.insert(name, m);
+        return m;
+    };
+
+    QMenu* datei = menue(menuBar(), QStringLiteral("PulDatei"), QStringLiteral("&Karnelio"));
+    Aktion(datei, QStringLiteral("PulLaden"), QStringLiteral("Ö&ffnen..."),
+           QKeySequence(Qt::CTRL | Qt::Key_L), &Main::PulLaden_Click);
+    datei->addSeparator();
+    Aktion(datei, QStringLiteral("PulBeschreiben"), QStringLiteral("&Beschreiben..."), {},
+           &Main::PulBeschreiben_Click);
+    Aktion(datei, QStringLiteral("mnuKrLöschen"), QStringLiteral("&Löschen..."), {},
+           &Main::mnuKrLoeschen_Click);
+    datei->addSeparator();
+    Aktion(datei, QStringLiteral("PulBeenden"), QStringLiteral("Be&enden"),
+           QKeySequence(Qt::Key_F12), &Main::PulBeenden_Click);
+
+    QMenu* wechseln = menue(menuBar(), QStringLiteral("PulWechseln"), QStringLiteral("&Wechseln"));
+    Aktion(wechseln, QStringLiteral("mnuGeheZu"), QStringLiteral("&Gehe zu..."),
+           QKeySequence(Qt::CTRL | Qt::Key_G), &Main::mnuGeheZu_Click);
+    QMenu* blaettern = menue(wechseln, QStringLiteral("PulBlättern"), QStringLiteral("&Blättern"));
+    Aktion(blaettern, QStringLiteral("PulHeute"), QStringLiteral("&Heute"), {}, &Main::PulHeute_Click);
+    blaettern->addSeparator();
+    Aktion(blaettern, QStringLiteral("PulTagZur"), QStringLiteral("&Tag zurück"),
+           QKeySequence(Qt::Key_F7), &Main::PulTagZur_Click);
+    Aktion(blaettern, QStringLiteral("PulTagVor"), QStringLiteral("T&ag vor"),
+           QKeySequence(Qt::Key_F8), &Main::PulTagVor_Click);
+    Aktion(blaettern, QStringLiteral("PulWocheZur"), QStringLiteral("&Woche zurück"),
+           QKeySequence(Qt::CTRL | Qt::Key_F7), &Main::PulWocheZur_Click);
+    Aktion(blaettern, QStringLiteral("PulWocheVor"), QStringLiteral("W&oche vor"),
+           QKeySequence(Qt::CTRL | Qt::Key_F8), &Main::PulWocheVor_Click);
+    Aktion(blaettern, QStringLiteral("PulMonatZur"), QStringLiteral("&Monat zurück"), {},
+           &Main::PulMonatZur_Click);
+    Aktion(blaettern, QStringLiteral("PulMonatVor"), QStringLiteral("Mo&nat vor"), {},
+           &Main::PulMonatVor_Click);
+    Aktion(blaettern, QStringLiteral("PulJahrZur"), QStringLiteral("&Jahr zurück"),
+           QKeySequence(Qt::SHIFT | Qt::Key_F7), &Main::PulJahrZur_Click);
+    Aktion(blaettern, QStringLiteral("PulJahrVor"), QStringLiteral("Jah&r vor"),
+           QKeySequence(Qt::SHIFT | Qt::Key_F8), &Main::PulJahrVor_Click);
+    QMenu* eintrag = menue(wechseln, QStringLiteral("PulEintrag"), QStringLiteral("&Eintrag"));
+    Aktion(eintrag, QStringLiteral("PulEintragZur"), QStringLiteral("&Zurück"),
+           QKeySequence(Qt::Key_F5), &Main::PulEintragZur_Click);
+    Aktion(eintrag, QStringLiteral("PulEintragVor"), QStringLiteral("&Vor"),
+           QKeySequence(Qt::Key_F6), &Main::PulEintragVor_Click);
+    Aktion(eintrag, QStringLiteral("PulEintragErster"), QStringLiteral("&Erster"), {},
+           &Main::PulEintragErster_Click);
+    Aktion(eintrag, QStringLiteral("PulEintragLetzter"), QStringLiteral("&Letzter"),
+           QKeySequence(Qt::CTRL | Qt::Key_F6), &Main::PulEintragLetzter_Click);
+}
+
+void Main::BaueStatuszeile()
+{
+    QStatusBar* zeile = statusBar();
+    zeile->setObjectName(QStringLiteral("StatusBar"));
+    zeile->setSizeGripEnabled(true);
+    struct Feld {
+        const char* schluessel;
+        const char* tipp;
+        int dehnung;
+        const char* breitesterText;
+    };
+    const Feld felder[] = {
+        {"Status", "Was Karnelio gerade tut", 1, ""},
+        {"Aktuell", "", 3, ""},
+        {"Unsaved", "* = Der Text wurde geändert und ist noch nicht gespeichert", 0, " * "},
+        {"Datum", "Heutiges Datum", 0, "00.00.0000"},
+        {"Zeit", "Uhrzeit", 0, "00:00"},
+        {"Position", "Stelle der Schreibmarke", 0, "keine Eingaben"},
+    };
+    for (const Feld& f : felder) {
+        auto* l = new QLabel(zeile);
+        const QString schluessel = QString::fromLatin1(f.schluessel);
+        l->setObjectName(schluessel);
+        l->setToolTip(QString::fromUtf8(f.tipp));
+        l->setContentsMargins(4, 0, 4, 0);
+        if (f.dehnung > 0) {
+            // Lange Texte dürfen das Fenster nicht verbreitern; der Tipp zeigt sie ganz.
+            l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            l->setMinimumWidth(40);
+        } else {
+            l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QString::fromUtf8(f.breitesterText)) + 10);
+            l->setAlignment(Qt::AlignCenter);
+        }
+        zeile->addWidget(l, f.dehnung);
+        m_statusfelder.insert(schluessel, l);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Start
+
+void Main::Form_Load()
+{
+    StarteInstanzwache();
+    PruefeSystemDatum();
+    m_zeitInit->stop();
+    m_zeitTextInfo->stop();
+    if (JahresordnerUpdate() == Umstellung::Beenden) {
+        BeendeSofort();
+        return;
+    }
+    PruefeNurLesenBeimStart();
+    MeldeBeiNetzwacheAn();
+    ZaehleProgrammstart();
+    SetzeHilfedatei();
+    if (sitzung().NurLesen) {
+        for (const char* name : {"PulKennwortschutz", "PulBeschreiben", "PulBearbeiten",
+                                 "mnuKrLöschen", "mnuBild", "PulSetup"})
+            if (auto* a = findChild<QAction*>(QString::fromUtf8(name)))
+                a->setEnabled(false);
+        for (const char* name : {"Ausschneiden", "Kopieren", "Einfügen", "Foto", "WordABC"})
+            if (auto* a = findChild<QAction*>(QString::fromUtf8(name)))
+                a->setEnabled(false);
+        m_laufStimmung->setEnabled(false);
+    }
+    if (auto* a = findChild<QAction*>(QStringLiteral("mnuMakeRnd")))
+        a->setVisible(LeseIni(QString(), QStringLiteral("Allgemein"), QStringLiteral("NurIch"))
+                      == QLatin1String("Ja"));
+    LeseEinstellungen();
+    Form_Resize();
+    FindeTextverarbeitung();
+    if (m_bezDatum->text() == QLatin1String("00.00.0000"))
+        SetzeDatum(Heute());
+    m_zeitInit->start();
+    m_zeitTextInfo->start();
+    m_zeitTxtInfo->start();
+    m_zeitAutosave->start();
+    ZeigeStatus(QStringLiteral("Bereit"));
+    SetzeStatusfeld(QStringLiteral("Position"), QString(), QString());
+}
+
+void Main::zeitInit_Timer()
+{
+    m_zeitInit->stop();
+    m_text->setEnabled(true);
+    if (zahlAusText(LeseIni(QString(), QString(), QStringLiteral("AuswahlÖffnen"), QStringLiteral("0"))) != 0)
+        PulLaden_Click();
+    if (sitzung().AktuellerName.isEmpty()) {
+        sitzung().AktuellerName = Eigenschreibung(
+            LeseIni(QString(), QString(), QStringLiteral("KarnelioName"), QStringLiteral("Txt")));
+        OeffneKarnelio(Heute());
+    }
+    if (m_ersterInit) {
+        m_ersterInit = false;
+        if (zahlAusText(LeseIni(QString(), QString(), QStringLiteral("AutoTip"), QStringLiteral("1"))) != 0)
+            ZeigeTipDesTages();
+    }
+}
+
+void Main::OeffneKarnelio(const QDate& datum)
+{
+    Sitzung& s = sitzung();
+    s.Lesekennwort.clear();
+    s.Schreibkennwort.clear();
+    s.IndexStand = 0;
+    Kennwortpruefung();
+    QString name = s.AktuellerName;
+    const QString beschreibung = LeseBeschreibung(name, 1);
+    ZeigeBarometer();
+    m_bezugText.clear();
+    m_bezDatum->setText(DatumAlsText(datum));
+    ZeigeTag();
+    if (beschreibung.isEmpty() && !s.AktuellerName.isEmpty()) {
+        const Schreibergebnis r = Beschreiben();
+        if (!r.ok)
+            Fehlerbehandlung(r.fehler, r.meldung);
+    }
+    ZuletztListe();
+}
+
+// ---------------------------------------------------------------------------------------
+// Einen Tag zeigen, laden, sichern
+
+void Main::SetzeDatum(const QDate& datum)
+{
+    SetzeDatumText(DatumAlsText(datum));
+}
+
+void Main::SetzeDatumText(const QString& text)
+{
+    if (m_bezDatum->text() == text)
+        return;
+    m_bezDatum->setText(text);
+    BezDatum_Change();
+}
+
+QDate Main::GezeigtesDatum() const
+{
+    return DatumAusText(AktuellesDatum);
+}
+
+void Main::BezDatum_Change()
+{
+    if (!m_zeigt)
+        ZeigeTag();
+}
+
+bool Main::DarfTagVerlassen(const QString& wohin)
+{
+    if (SichereTag())
+        return true;
+    Ton(QStringLiteral("#SystemExclamation"));
+    return Frage(QStringLiteral("Der Text vom ") + AktuellesDatum
+                     + QStringLiteral(" ist nicht gespeichert.~~Wollen Sie trotzdem ") + wohin
+                     + QStringLiteral("? Ihre Änderungen an diesem Tag gehen dann verloren."),
+                 Knoepfe::JaNein, Symbol::Ausruf, QStringLiteral("Karnelio, Tag nicht gespeichert"), 2)
+           == Antwort::Ja;
+}
+
+bool Main::ZeigeTag()
+{
+    if (m_zeigt)
+        return false;
+    m_zeigt = true;
+    const QString ziel = m_bezDatum->text();
+    ZeigeStatus(QStringLiteral("Lade Tag..."));
+    SetzeTextverarbeitungZurueck();
+
+    // Den bisherigen Tag sichern; gelingt das nicht, bleibt er stehen, bis der Benutzer ihn
+    // ausdrücklich aufgibt.
+    if (!AktuellesDatum.isEmpty() && !DarfTagVerlassen(QStringLiteral("den Tag wechseln"))) {
+        m_bezDatum->setText(AktuellesDatum);
+        ZeigeStatus(QStringLiteral("Bereit"));
+        m_zeigt = false;
+        return false;
+    }
+
+    QDate datum = DatumAusText(ziel);
+    if (datum.isValid()) {
+        datum = InJahresgrenzen(datum);
+    } else {
+        Ton(QStringLiteral("#SystemHand"));
+        const Antwort a = Frage(ziel + QStringLiteral(" ist kein gültiges Datum"), Knoepfe::OkAbbrechen,
+                                Symbol::Ausruf, QStringLiteral("Karnelio, ungültiges Datum"), 2);
+        if (a != Antwort::Ok) {
+            m_zeigt = false;
+            BeendeSofort();
+            return false;
+        }
+        // Weiter mit dem bisherigen Tag (oder heute).
+        datum = AktuellesDatum.isEmpty() ? Heute() : DatumAusText(AktuellesDatum);
+    }
+    AktuellesDatum = DatumAlsText(datum);
+    m_bezDatum->setText(AktuellesDatum);
+    tagesindex().gezeigterTag = datum;
+
+    const QString aktuell = AktuellText(datum, !sitzung().AktuellerName.isEmpty());
+    SetzeStatusfeld(QStringLiteral("Aktuell"), aktuell, aktuell);
+    m_bezWochentag->setText(DatumName(QStringLiteral("wt"), Wochentag(datum)).left(2));
+    TagesDatei = sitzung().AktuellerName.isEmpty() ? QString()
+                                                   : Tagesdatei(datum, sitzung().AktuellerName);
+    LadeTagestext();
+    ZeigeBild();
+    ZeigeStatus(QStringLiteral("Bereit"));
+    m_zeigt = false;
+    return true;
+}
+
+void Main::LadeTagestext()
+{
+    Sanduhr sanduhr;
+    SetzeStimmung();
+    QString inhalt;
+    m_gesperrt = false;
+    m_fehlerGemeldet = false;
+    QString sperrtext;
+    if (!TagesDatei.isEmpty()) {
+        const GelesenerTag tag = LeseTag(TagesDatei);
+        if (tag.status == Lesestatus::Ok) {
+            inhalt = TextfeldAusTag(Aufraeumen(tag.text, AutoFormat));
+        } else {
+            // Nicht zeigen und nicht überschreiben.
+            m_gesperrt = true;
+            sperrtext = tag.meldung;
+        }
+    }
+    m_laedt = true;
+    m_text->setPlainText(inhalt);
+    m_text->setReadOnly(m_gesperrt);
+    m_text->setPlaceholderText(m_gesperrt ? sperrtext : QString());
+    m_laedt = false;
+
+    ZeigeKopfzeile();
+
+    Ladetext = m_text->toPlainText();
+    Geaendert = false;
+    ZeigeUngesichert();
+
+    QTextCursor c = m_text->textCursor();
+    c.movePosition(QTextCursor::Start);
+    m_text->setTextCursor(c);
+    ZeitTextInfo_Timer();
+    m_text->setFocus();
+
+    if (m_gesperrt) {
+        Ton(QStringLiteral("#SystemHand"));
+        Frage(sperrtext.isEmpty() ? QStringLiteral("Der Tag ") + AktuellesDatum
+                                        + QStringLiteral(" kann nicht gelesen werden.")
+                                  : sperrtext,
+              Knoepfe::Ok, Symbol::Ausruf, QStringLiteral("Karnelio, Tag nicht lesbar"));
+    }
+}
+
+void Main::ZeigeKopfzeile()
+{
+    const QDate tag = GezeigtesDatum();
+    m_bezWieLange->setText(WieLangeText(tag, Heute()));
+    if (m_bezugText.isEmpty() && !sitzung().AktuellerName.isEmpty()) {
+        const QString bildliste = Programmordner() + QStringLiteral("/BildList.Ini");
+        m_bezugDatum = LeseIni(bildliste, sitzung().AktuellerName, QStringLiteral("BezugDatum"));
+        m_bezugText = LeseIni(bildliste, sitzung().AktuellerName, QStringLiteral("BezugText"),
+                              QStringLiteral("*"));
+    }
+    m_bezWieLange2->setText(BezugAnzeige(tag, m_bezugDatum, m_bezugText));
+}
+
+bool Main::SichereTag(bool still)
+{
+    if (!Geaendert || sitzung().NurLesen || sitzung().AktuellerName.isEmpty() || m_gesperrt
+        || TagesDatei.isEmpty())
+        return true;
+    if (m_sichert)
+        return false;
+    m_sichert = true;
+    Sanduhr sanduhr;
+    SichereStimmung();
+    const QString inhalt = OhneEndleerzeichen(TagAusTextfeld(m_text->toPlainText()));
+    bool ok = false;
+    for (;;) {
+        const Schreibergebnis r = SchreibeTag(TagesDatei, inhalt);
+        if (r.ok) {
+            ok = true;
+            break;
+        }
+        if (still)
+            break;
+        const Antwort a = Fehlerbehandlung(r.fehler ? r.fehler : 75,
+                                           QStringLiteral("Tag ") + AktuellesDatum
+                                               + QStringLiteral(" speichern"),
+                                           r.meldung);
+        m_fehlerGemeldet = true;
+        if (a != Antwort::Wiederholen)
+            break;
+    }
+    if (ok) {
+        Geaendert = false;
+        m_fehlerGemeldet = false;
+    }
+    ZeigeUngesichert();
+    m_sichert = false;
+    return ok;
+}
+
+bool Main::SichereBeimSitzungsende()
+{
+    if (m_beendet)
+        return true;
+    const bool ok = SichereTag(true);
+    if (!ok)
+        std::fprintf(stderr, "karnelio: Der Text vom %s konnte nicht gespeichert werden.\n",
+                     qUtf8Printable(AktuellesDatum));
+    return ok;
+}
+
+void Main::ZeigeUngesichert()
+{
+    const QString soll = Geaendert ? QStringLiteral("*") : QString();
+    QLabel* feld = Statusfeld(QStringLiteral("Unsaved"));
+    if (feld->text() != soll)
+        feld->setText(soll);
+}
+
+// ---------------------------------------------------------------------------------------
+// Statuszeile und Zeitgeber
+
+QLabel* Main::Statusfeld(const QString& schluessel) const
+{
+    return m_statusfelder.value(schluessel);
+}
+
+QMenu* Main::Menue(const QString& name) const
+{
+    return m_menues.value(name);
+}
+
+void Main::SetzeStatusfeld(const QString& schluessel, const QString& text, const QString& tipp)
+{
+    QLabel* feld = Statusfeld(schluessel);
+    if (feld->text() != text)
+        feld->setText(text);
+    if (!tipp.isNull() && feld->toolTip() != tipp)
+        feld->setToolTip(tipp);
+}
+
+void Main::ZeigeStatus(const QString& text)
+{
+    SetzeStatusfeld(QStringLiteral("Status"), text, QString());
+    if (isVisible())
+        statusBar()->repaint();
+}
+
+void Main::ZeitTextInfo_Timer()
+{
+    const QDateTime jetzt = Jetzt();
+    SetzeStatusfeld(QStringLiteral("Datum"), DatumAlsText(jetzt.date()), QString());
+    SetzeStatusfeld(QStringLiteral("Zeit"), jetzt.time().toString(QStringLiteral("hh:mm")), QString());
+    if (AktuellesDatum.isEmpty())
+        return;
+    QString fehler;
+    if (AktuellesDatum != m_bezDatum->text())
+        fehler = QStringLiteral("Anzeigedatum <> Variable - ") + m_bezDatum->text()
+                 + QStringLiteral(" <> ") + AktuellesDatum;
+    else if (DatumName(QStringLiteral("wt"), Wochentag(GezeigtesDatum())).left(2) != m_bezWochentag->text())
+        fehler = QStringLiteral("Wochentag");
+    if (fehler.isEmpty())
+        return;
+    Ton(QStringLiteral("#SystemHand"));
+    if (Frage(fehler, Knoepfe::OkAbbrechen, Symbol::Keins,
+              QStringLiteral("Karnelio, Fehler im Datummanagement"))
+        != Antwort::Ok)
+        BeendeSofort();
+}
+
+void Main::ZeitTxtInfo_Timer()
+{
+    const Positionsanzeige p = PositionsText(m_text->toPlainText(), m_text->textCursor().position());
+    SetzeStatusfeld(QStringLiteral("Position"), p.text, p.tipp);
+}
+
+void Main::ZeitAutosave_Timer()
+{
+    if (m_autosaveZaehler < 1) {
+        if (!m_fehlerGemeldet)
+            SichereTag();
+        else
+            SichereTag(true);   // schon gemeldet: still weiter versuchen
+        m_autosaveZaehler = int(std::abs(zahlAusText(
+            LeseIni(QString(), QString(), QStringLiteral("Autosave"), QStringLiteral("1")))));
+        if (m_autosaveZaehler < 1)
+            m_zeitAutosave->stop();
+    }
+    --m_autosaveZaehler;
+}
+
+// ---------------------------------------------------------------------------------------
+// Einstellungen und Fenstergröße
+
+void Main::LeseEinstellungen()
+{
+    vorlaeufigFensterPlatz(this);
+    AutoFormat = zahlAusText(LeseIni(QString(), QString(), QStringLiteral("AutoFormat"), QStringLiteral("0"))) != 0;
+    FontAutoSize = int(qint16(zahlAusText(
+        LeseIni(QString(), QString(), QStringLiteral("FontAutoSize"), QStringLiteral("0")))));
+    BildAnzeigeEinstellen(int(zahlAusText(
+        LeseIni(QString(), QString(), QStringLiteral("BildAnzeigen"), QStringLiteral("1")))));
+    vorlaeufigSchriftAusText(m_text, LeseIni(QString(), QString(), QStringLiteral("Schrift"),
+                                             vorlaeufigSchriftAlsText(m_text)));
+}
+
+void Main::SichereEinstellungen()
+{
+    if (sitzung().NurLesen)
+        return;
+    if (!isMinimized()) {
+        const QRect g = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
+        const int dpi = logicalDpiX();
+        SchreibeIni(QString(), QString(), QStringLiteral("Form_Höhe"), QString::number(twipsAusPixeln(g.height(), dpi)));
+        SchreibeIni(QString(), QString(), QStringLiteral("Form_Weite"), QString::number(twipsAusPixeln(g.width(), dpi)));
+        SchreibeIni(QString(), QString(), QStringLiteral("Form_Links"), QString::number(twipsAusPixeln(g.x(), dpi)));
+        SchreibeIni(QString(), QString(), QStringLiteral("Form_Oben"), QString::number(twipsAusPixeln(g.y(), dpi)));
+    }
+    SchreibeIni(QString(), QString(), QStringLiteral("AutoFormat"), AutoFormat ? QStringLiteral("1") : QStringLiteral("0"));
+    SchreibeIni(QString(), QString(), QStringLiteral("FontAutoSize"), QString::number(FontAutoSize));
+    if (!sitzung().AktuellerName.isEmpty())
+        SchreibeIni(Programmordner() + QStringLiteral("/Stimmung.Ini"), sitzung().AktuellerName,
+                    QStringLiteral("Barometer"),
+                    m_laufStimmung->isVisibleTo(this) ? QStringLiteral("1") : QStringLiteral("0"));
+    SchreibeIni(QString(), QString(), QStringLiteral("Schrift"), vorlaeufigSchriftAlsText(m_text));
+}
+
+void Main::resizeEvent(QResizeEvent* ereignis)
+{
+    QMainWindow::resizeEvent(ereignis);
+    Form_Resize();
+}
+
+void Main::Form_Resize()
+{
+    // Das Textfeld füllt das Fenster über die Anordnung; hier nur die Schriftgröße.
+    if (FontAutoSize > 0 && m_text) {
+        const double breiteTwips = m_text->width() * 1440.0 / qMax(1, m_text->logicalDpiX());
+        const double punkte = FontAutoSize / 6.0 * breiteTwips / 5000.0;
+        QFont f = m_text->font();
+        f.setPointSizeF(qBound(6.0, punkte, 72.0));
+        if (f != m_text->font())
+            m_text->setFont(f);
+    }
+    ZeigeBild();
+}
+
+// ---------------------------------------------------------------------------------------
+// Blättern und Suchen
+
+void Main::NachKnopf()
+{
+    m_text->setFocus();
+}
+
+void Main::Blaettern(Schritt schritt, int richtung)
+{
+    SetzeDatum(Blaettere(GezeigtesDatum(), schritt, richtung));
+}
+
+void Main::PulTagZur_Click() { Blaettern(Schritt::Tag, -1); }
+void Main::PulTagVor_Click() { Blaettern(Schritt::Tag, 1); }
+void Main::PulWocheZur_Click() { Blaettern(Schritt::Woche, -1); }
+void Main::PulWocheVor_Click() { Blaettern(Schritt::Woche, 1); }
+void Main::PulMonatZur_Click() { Blaettern(Schritt::Monat, -1); }
+void Main::PulMonatVor_Click() { Blaettern(Schritt::Monat, 1); }
+void Main::PulJahrZur_Click() { Blaettern(Schritt::Jahr, -1); }
+void Main::PulJahrVor_Click() { Blaettern(Schritt::Jahr, 1); }
+void Main::PulHeute_Click() { SetzeDatum(Heute()); }
+void Main::PulEintragZur_Click() { SucheEintragBefehl(-1); }
+void Main::PulEintragVor_Click() { SucheEintragBefehl(1); }
+void Main::PulEintragErster_Click() { ErsterLetzter(true); }
+void Main::PulEintragLetzter_Click() { ErsterLetzter(false); }
+
+void Main::SucheEintragBefehl(int richtung)
+{
+    QDate ziel;
+    {
+        Sanduhr sanduhr;
+        ZeigeStatus(QStringLiteral("Suche Eintrag..."));
+        ziel = SucheEintrag(GezeigtesDatum(), richtung);
+    }
+    SetzeDatum(ziel);
+    ZeigeStatus(QStringLiteral("Bereit"));
+}
+
+void Main::ErsterLetzter(bool erster)
+{
+    QString ziel;
+    {
+        Sanduhr sanduhr;
+        ZeigeStatus(QStringLiteral("Suche Eintrag..."));
+        ErstelleTagesliste(true);
+        const Tagesindex& index = tagesindex();
+        if (index.TageAnzahl() > 0) {
+            // Schlüssel yyyymmdd umgestellt zu dd.mm.yyyy
+            const QString k = QStringLiteral("%1").arg(
+                index.schluessel(erster ? 1 : index.TageAnzahl()), 8, 10, QLatin1Char('0'));
+            ziel = k.mid(6, 2) + QLatin1Char('.') + k.mid(4, 2) + QLatin1Char('.') + k.left(4);
+        }
+    }
+    if (!ziel.isEmpty())
+        SetzeDatumText(ziel);
+    ZeigeStatus(QStringLiteral("Bereit"));
+}
+
+void Main::mnuGeheZu_Click()
+{
+    QString vorgabe = AktuellesDatum;
+    const QString markiert = m_text->textCursor().selectedText().trimmed();
+    if (!markiert.isEmpty()) {
+        const QDate d = DatumAusText(markiert);
+        if (d.isValid())
+            vorgabe = DatumAlsText(d);
+    }
+    QString aufforderung = GeheZuAufforderung();
+    for (;;) {
+        const std::optional<QString> antwort =
+            dialoge().eingabe(aufforderung, QStringLiteral("Tag wechseln"), vorgabe);
+        if (!antwort || antwort->isEmpty())
+            return;
+        const QDate d = DatumAusText(*antwort);
+        if (d.isValid()) {
+            SetzeDatum(d);
+            return;
+        }
+        Ton(QStringLiteral("#SystemHand"));
+        vorgabe = *antwort;
+        aufforderung = GeheZuWiederholung(*antwort);
+    }
+}
+
+bool Main::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == m_text && ereignis->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if (taste->modifiers() == Qt::AltModifier
+            && (taste->key() == Qt::Key_Left || taste->key() == Qt::Key_Right)) {
+            if (taste->key() == Qt::Key_Left)
+                PulTagZur_Click();
+            else
+                PulTagVor_Click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+// ---------------------------------------------------------------------------------------
+// Karnelio-Menü
+
+void Main::PulBeschreiben_Click()
+{
+    if (sitzung().NurLesen)
+        return;
+    const Schreibergebnis r = Beschreiben();
+    if (!r.ok)
+        Fehlerbehandlung(r.fehler ? r.fehler : 75, QStringLiteral("Beschreibung speichern"), r.meldung);
+}
+
+void Main::PulLaden_Click()
+{
+    // Bis der Dialog "Karnelio öffnen" da ist, öffnet dieser Befehl "Txt" am gezeigten Tag.
+    sitzung().IndexStand = 0;
+    if (!ZeigeTag())
+        return;
+    const QString name = QStringLiteral("Txt");
+    sitzung().AktuellerName = name;
+    OeffneKarnelio(GezeigtesDatum());
+}
+
+void Main::mnuKrLoeschen_Click()
+{
+    Sitzung& s = sitzung();
+    if (s.AktuellerName.isEmpty() || s.NurLesen)
+        return;
+    QString name = s.AktuellerName;
+    const QString beschreibung = LeseBeschreibung(name, 0);
+    Ton(QStringLiteral("#SystemQuestion"));
+    if (Frage(QStringLiteral("Soll das aktuelle Karnelio »") + beschreibung
+                  + QStringLiteral("« mit dem Kürzel »") + s.AktuellerName.toUpper()
+                  + QStringLiteral("« wirklich unwiderruflich gelöscht werden?"),
+              Knoepfe::OkAbbrechen, Symbol::Stopp, QStringLiteral("Karnelio löschen"), 2)
+        != Antwort::Ok)
+        return;
+    if (!ZeigeTag())
+        return;
+    bool ganz = false;
+    {
+        Sanduhr sanduhr;
+        ZeigeStatus(QStringLiteral("Lösche Karnelio"));
+        ganz = LoescheKarnelioDateien([this](const QString& t) { ZeigeStatus(t); });
+    }
+    ZeigeStatus(QStringLiteral("Bereit"));
+    if (ganz)
+        PulLaden_Click();
+}
+
+// ---------------------------------------------------------------------------------------
+// Ende
+
+void Main::PulBeenden_Click()
+{
+    if (m_beendet)
+        return;
+    if (!DarfTagVerlassen(QStringLiteral("Karnelio beenden")))
+        return;
+    LoescheWordKopien();
+    SichereEinstellungen();
+    SchliesseHilfe();
+    MeldeBeiNetzwacheAb();
+    ZaehleProgrammlaufzeit();
+    BeendeTextverarbeitung();
+    m_beendet = true;
+    close();
+    beenden(0);
+}
+
+void Main::BeendeSofort()
+{
+    // Ohne Rückfragen enden; ein geänderter Tag wird vorher noch still gesichert.
+    if (!m_beendet)
+        SichereBeimSitzungsende();
+    m_beendet = true;
+    QTimer::singleShot(0, this, [this] {
+        close();
+        beenden(1);
+    });
+}
+
+void Main::closeEvent(QCloseEvent* ereignis)
+{
+    if (!m_beendet)
+        PulBeenden_Click();
+    if (m_beendet)
+        ereignis->accept();
+    else
+        ereignis->ignore();
+}
+
+} // namespace Karnelio

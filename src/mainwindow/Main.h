@@ -1,0 +1,169 @@
+#pragma once
+// Das Hauptfenster: der Text eines Tages, darüber Datum, Wochentag und Abstand zu heute, die
+// Knöpfe zum Blättern, darunter die Statuszeile. Die Beschriftung von BezDatum ist die eine
+// Stelle, die sagt, welcher Tag gezeigt wird: wer einen Tag zeigen will, schreibt sein Datum
+// dorthin (SetzeDatum), und das Fenster sichert den bisherigen Tag und lädt den neuen.
+
+#include "mainwindow/Tagesanzeige.h"
+
+#include <QDate>
+#include <QHash>
+#include <QMainWindow>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QSlider;
+class QTimer;
+class QToolBar;
+
+namespace Karnelio {
+
+class Main : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Main(QWidget* eltern = nullptr);
+    ~Main() override;
+
+    // Zustand des gezeigten Tages.
+    QString AktuellesDatum;     // "dd.mm.yyyy", gleich der Beschriftung von BezDatum
+    QString TagesDatei;         // "19970105.TXT"
+    bool Geaendert = false;     // Textfeld weicht vom Geladenen/zuletzt Gesicherten ab
+    QString Ladetext;           // der Text, wie er geladen wurde (für Rückgängig)
+    bool AutoFormat = false;
+    int FontAutoSize = 0;
+
+    // Schreibt ein Datum als "dd.mm.yyyy" in BezDatum; ist es ein anderes, wird der Tag gezeigt.
+    void SetzeDatum(const QDate& datum);
+    void SetzeDatumText(const QString& text);
+    QDate GezeigtesDatum() const;
+
+    // Zeigt den Tag aus BezDatum; sichert vorher den bisherigen. Liefert false, wenn der
+    // bisherige Tag nicht zu sichern war und der Benutzer auf ihm bleibt.
+    bool ZeigeTag();
+    // Sichert den gezeigten Tag, wenn er geändert ist. Liefert false, wenn das Schreiben
+    // fehlschlug (der Tag bleibt dann als ungesichert markiert). still: ohne Rückfragen.
+    bool SichereTag(bool still = false);
+    void OeffneKarnelio(const QDate& datum);
+    void ZeigeUngesichert();
+    void LeseEinstellungen();
+    void SichereEinstellungen();
+
+    // Beim Ende der Sitzung ohne Schließen des Fensters (Abmelden, Signal): den Tag ohne
+    // Rückfragen sichern. Liefert false, wenn das nicht gelang.
+    bool SichereBeimSitzungsende();
+
+    // Was das Programm beendet (vorgegeben: die Ereignisschleife verlassen). Tests ersetzen es.
+    std::function<void(int)> beenden;
+
+    // Befehle (Menü, Knöpfe, Tasten).
+    void PulTagZur_Click();
+    void PulTagVor_Click();
+    void PulWocheZur_Click();
+    void PulWocheVor_Click();
+    void PulMonatZur_Click();
+    void PulMonatVor_Click();
+    void PulJahrZur_Click();
+    void PulJahrVor_Click();
+    void PulHeute_Click();
+    void PulEintragZur_Click();
+    void PulEintragVor_Click();
+    void PulEintragErster_Click();
+    void PulEintragLetzter_Click();
+    void mnuGeheZu_Click();
+    void PulBeschreiben_Click();
+    void mnuKrLoeschen_Click();
+    void PulLaden_Click();
+    void PulBeenden_Click();
+
+    // Die Zeitgeber (auch für Tests direkt aufrufbar).
+    void zeitInit_Timer();
+    void ZeitTextInfo_Timer();
+    void ZeitTxtInfo_Timer();
+    void ZeitAutosave_Timer();
+
+    // Das Menü eines Namens (objectName), z. B. "PulWechseln"; für spätere Menüeinträge.
+    QMenu* Menue(const QString& name) const;
+    // Ein Feld der Statuszeile: "Status", "Aktuell", "Unsaved", "Datum", "Zeit", "Position".
+    QLabel* Statusfeld(const QString& schluessel) const;
+    void ZeigeStatus(const QString& text);
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void Form_Load();
+    void BaueFenster();
+    void BaueMenues();
+    void BaueStatuszeile();
+    QAction* Aktion(QMenu* menue, const QString& name, const QString& beschriftung,
+                    const QKeySequence& taste, void (Main::*befehl)());
+    void BezDatum_Change();
+    void LadeTagestext();
+    void Blaettern(Schritt schritt, int richtung);
+    void SucheEintragBefehl(int richtung);
+    void ErsterLetzter(bool erster);
+    void NachKnopf();
+    void Form_Resize();
+    bool DarfTagVerlassen(const QString& wohin);
+    void BeendeSofort();
+    void SetzeStatusfeld(const QString& schluessel, const QString& text, const QString& tipp);
+    void ZeigeKopfzeile();
+
+    // Schritte späterer Ausbaustufen; sie tun noch nichts.
+    void StarteInstanzwache() {}
+    void PruefeNurLesenBeimStart() {}
+    void MeldeBeiNetzwacheAn() {}
+    void MeldeBeiNetzwacheAb() {}
+    void ZaehleProgrammstart() {}
+    void ZaehleProgrammlaufzeit() {}
+    void SetzeHilfedatei() {}
+    void SchliesseHilfe() {}
+    void FindeTextverarbeitung() {}
+    void SetzeTextverarbeitungZurueck() {}
+    void LoescheWordKopien() {}
+    void BeendeTextverarbeitung() {}
+    void Kennwortpruefung() {}
+    void ZeigeTipDesTages() {}
+    void ZeigeBarometer() {}
+    void SetzeStimmung() {}
+    void SichereStimmung() {}
+    void ZeigeBild() {}
+    void ZuletztListe() {}
+    void BildAnzeigeEinstellen(int) {}
+
+    QPlainTextEdit* m_text = nullptr;
+    QLabel* m_bezDatum = nullptr;
+    QLabel* m_bezWochentag = nullptr;
+    QLabel* m_bezWieLange = nullptr;
+    QLabel* m_bezWieLange2 = nullptr;
+    QSlider* m_laufStimmung = nullptr;
+    QLabel* m_bezStimmung = nullptr;
+    QListWidget* m_listeKW = nullptr;
+    QToolBar* m_toolbar = nullptr;
+    QHash<QString, QLabel*> m_statusfelder;
+    QHash<QString, QMenu*> m_menues;
+    QTimer* m_zeitInit = nullptr;
+    QTimer* m_zeitTxtInfo = nullptr;
+    QTimer* m_zeitTextInfo = nullptr;
+    QTimer* m_zeitAutosave = nullptr;
+
+    bool m_laedt = false;            // Text wird gerade ins Textfeld gesetzt
+    bool m_zeigt = false;            // ZeigeTag läuft
+    bool m_gesperrt = false;         // Tag nicht lesbar: weder zeigen noch überschreiben
+    bool m_sichert = false;          // SichereTag läuft
+    bool m_ersterInit = true;
+    bool m_beendet = false;
+    bool m_fehlerGemeldet = false;   // Autosave: Schreibfehler dieses Tages schon gemeldet
+    int m_autosaveZaehler = 0;
+    QString m_bezugText;             // leer: beim nächsten Laden neu lesen
+    QString m_bezugDatum;
+};
+
+} // namespace Karnelio

@@ -1,0 +1,78 @@
+#include "mainwindow/Sitzungsende.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace Karnelio {
+
+namespace {
+
+// Das Signal wird nur in die Leitung geschrieben; gesichert wird in der Ereignisschleife.
+int leitung[2] = {-1, -1};
+
+extern "C" void signalAnLeitung(int nummer)
+{
+    const char c = char(nummer);
+    if (leitung[0] >= 0) {
+        const ssize_t n = ::write(leitung[0], &c, 1);
+        (void)n;
+    }
+}
+
+} // namespace
+
+Sitzungsende::Sitzungsende(std::function<bool()> sichern, QObject* eltern)
+    : QObject(eltern), m_sichern(std::move(sichern))
+{
+    if (leitung[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, leitung) == 0) {
+        ::fcntl(leitung[0], F_SETFL, O_NONBLOCK);
+        m_melder = new QSocketNotifier(leitung[1], QSocketNotifier::Read, this);
+        connect(m_melder, &QSocketNotifier::activated, this, &Sitzungsende::signalEingetroffen);
+        struct sigaction sa {};
+        sa.sa_handler = signalAnLeitung;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESTART;
+        for (int s : {SIGTERM, SIGHUP, SIGINT})
+            ::sigaction(s, &sa, nullptr);
+    }
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        // Abmelden: die Sitzungsverwaltung bittet, die Daten zu sichern.
+        connect(app, &QGuiApplication::commitDataRequest, this,
+                [this](QSessionManager&) { m_sichern(); });
+        app->setQuitOnLastWindowClosed(true);
+    }
+    // Was immer die Ereignisschleife beendet: vorher sichern.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+            [this] { m_sichern(); });
+}
+
+Sitzungsende::~Sitzungsende()
+{
+    if (m_melder) {
+        struct sigaction sa {};
+        sa.sa_handler = SIG_DFL;
+        sigemptyset(&sa.sa_mask);
+        for (int s : {SIGTERM, SIGHUP, SIGINT})
+            ::sigaction(s, &sa, nullptr);
+        ::close(leitung[0]);
+        ::close(leitung[1]);
+        leitung[0] = leitung[1] = -1;
+    }
+}
+
+void Sitzungsende::signalEingetroffen()
+{
+    char c = 0;
+    const ssize_t n = ::read(leitung[1], &c, 1);
+    (void)n;
+    m_sichern();
+    QCoreApplication::exit(128 + int(c));
+}
+
+} // namespace Karnelio
