@@ -1,0 +1,273 @@
+#include "cli/Befehle.h"
+
+#include "config/Ini.h"
+#include "config/Ordner.h"
+#include "config/Sitzung.h"
+#include "store/Schutz.h"
+#include "store/Tagesspeicher.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+
+namespace Karnelio::Kommandozeile {
+
+namespace {
+
+QString Zeilen(const QString& text)
+{
+    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// Leerzeichen am Ende fallen weg, wie beim Speichern im Fenster.
+QString OhneEndLeerzeichen(QString text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
+        --n;
+    text.truncate(n);
+    return text;
+}
+
+// Die Datei, an der sich zeigt, ob ein Kennwort zum Karnelio passt: der Tag selbst, sonst
+// der jüngste Tag des Karnelios. Leer, wenn es keinen gibt.
+QString Vergleichstag(const QString& dateiname, const QString& name)
+{
+    if (QFileInfo::exists(Tagespfad(dateiname)))
+        return dateiname;
+    QDir ordner(Datenordner());
+    QStringList jahre = ordner.entryList({QStringLiteral("[0-9][0-9][0-9][0-9]")}, QDir::Dirs | QDir::NoDotAndDotDot,
+                                         QDir::Name | QDir::Reversed);
+    for (const QString& jahr : jahre) {
+        const QStringList tage = QDir(ordner.filePath(jahr))
+                                     .entryList({QStringLiteral("????????.") + name}, QDir::Files,
+                                                QDir::Name | QDir::Reversed | QDir::IgnoreCase);
+        if (!tage.isEmpty())
+            return tage.first();
+    }
+    return {};
+}
+
+int Lesen(Kontext& k, const QStringList& argumente)
+{
+    if (argumente.size() != 1) {
+        k.melde(QStringLiteral("lesen braucht genau ein Datum (TT.MM.JJJJ)."));
+        return Fehler;
+    }
+    const QDate datum = LiesDatum(argumente.first());
+    if (!datum.isValid()) {
+        k.melde(QStringLiteral("»%1« ist kein Datum zwischen 01.01.1500 und 31.12.2200 (TT.MM.JJJJ).").arg(argumente.first()));
+        return Fehler;
+    }
+    Sitzung& s = sitzung();
+    s.Lesekennwort = k.kennwort(false);
+    s.Schreibkennwort = s.Lesekennwort;
+    if (k.kennwortErfragbar())
+        s.KennwortFrage = [&k](const QString&) {
+            const QString vorher = sitzung().Lesekennwort;
+            sitzung().Lesekennwort = k.kennwort(true);
+            sitzung().Schreibkennwort = sitzung().Lesekennwort;
+            return sitzung().Lesekennwort != vorher;
+        };
+    const GelesenerTag tag = LeseTag(Tagesdatei(datum, k.name));
+    s.KennwortFrage = nullptr;
+    switch (tag.status) {
+    case Lesestatus::Ok:
+        if (!tag.text.isEmpty())
+            k.schreibeAus(Zeilen(tag.text).toUtf8() + '\n');
+        return Erfolg;
+    case Lesestatus::Gesperrt:
+        k.melde(tag.meldung);
+        return FalschesKennwort;
+    case Lesestatus::Fehler:
+        break;
+    }
+    k.melde(tag.meldung);
+    return Fehler;
+}
+
+int Schreiben(Kontext& k, const QStringList& argumente)
+{
+    if (argumente.size() != 1) {
+        k.melde(QStringLiteral("schreiben braucht genau ein Datum (TT.MM.JJJJ)."));
+        return Fehler;
+    }
+    const QDate datum = LiesDatum(argumente.first());
+    if (!datum.isValid()) {
+        k.melde(QStringLiteral("»%1« ist kein Datum zwischen 01.01.1500 und 31.12.2200 (TT.MM.JJJJ).").arg(argumente.first()));
+        return Fehler;
+    }
+    const QByteArray roh = k.umgebung().eingabe ? k.umgebung().eingabe->readAll() : QByteArray();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(roh);
+    if (utf8.hasError()) {
+        k.melde(QStringLiteral("Die Eingabe ist kein gültiger UTF-8-Text; nichts wurde gespeichert."));
+        return Fehler;
+    }
+    // Ein abschließender Zeilenumbruch (wie ihn echo anhängt) gehört nicht zum Text.
+    if (text.endsWith(QStringLiteral("\r\n")))
+        text.chop(2);
+    else if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    text = OhneEndLeerzeichen(Zeilen(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+
+    const QString dateiname = Tagesdatei(datum, k.name);
+    Sitzung& s = sitzung();
+    // Ein Tag eines geschützten Karnelios wird nur mit seinem Kennwort geschrieben.
+    const QString vergleich = Vergleichstag(dateiname, k.name);
+    const std::optional<QByteArray> feld = vergleich.isEmpty() ? std::nullopt : GespeichertesKennwortfeld(vergleich);
+    QString kennwort = k.kennwort(feld.has_value());
+    if (feld && !KennwortPasst(*feld, kennwort, k.name)) {
+        k.melde(QStringLiteral("Das Kennwort passt nicht zum Karnelio »%1« (Tag %2). Nichts wurde gespeichert.")
+                    .arg(k.name, QString(vergleich.mid(6, 2) + QLatin1Char('.') + vergleich.mid(4, 2)
+                                          + QLatin1Char('.') + vergleich.left(4))));
+        return FalschesKennwort;
+    }
+    s.Lesekennwort = kennwort;
+    s.Schreibkennwort = kennwort;
+    const Schreibergebnis e = SchreibeTag(dateiname, text);
+    if (!e.ok) {
+        k.melde(e.meldung);
+        return Fehler;
+    }
+    return Erfolg;
+}
+
+} // namespace
+
+QString Kontext::kennwort(bool fragen)
+{
+    if (m_umgebung.kennwortAusUmgebung)
+        return *m_umgebung.kennwortAusUmgebung;
+    if (!m_erfragt && fragen && m_umgebung.kennwortAbfrage)
+        m_erfragt = m_umgebung.kennwortAbfrage(QStringLiteral("Kennwort für das Karnelio »%1«: ").arg(name))
+                        .value_or(QString());
+    return m_erfragt.value_or(QString());
+}
+
+bool Kontext::kennwortErfragbar() const
+{
+    return !m_umgebung.kennwortAusUmgebung && m_umgebung.kennwortAbfrage && !m_erfragt;
+}
+
+void Kontext::schreibeAus(const QByteArray& bytes)
+{
+    if (m_umgebung.ausgabe)
+        m_umgebung.ausgabe->write(bytes);
+}
+
+void Kontext::melde(const QString& text)
+{
+    if (m_umgebung.fehler)
+        m_umgebung.fehler->write((QStringLiteral("karnelio-cli: ") + text + QLatin1Char('\n')).toUtf8());
+}
+
+const QList<Befehl>& Befehlsliste()
+{
+    static const QList<Befehl> liste = {
+        {QStringLiteral("lesen"), QStringLiteral("lesen TT.MM.JJJJ"),
+         QStringLiteral("gibt den Text des Tages als UTF-8 aus (leerer Tag: nichts)"), Lesen},
+        {QStringLiteral("schreiben"), QStringLiteral("schreiben TT.MM.JJJJ"),
+         QStringLiteral("speichert den Text von der Standardeingabe als Text des Tages (leer: Tag löschen)"), Schreiben},
+    };
+    return liste;
+}
+
+bool GueltigerKarnelioName(const QString& name)
+{
+    if (name.size() != 3)
+        return false;
+    for (QChar z : name)
+        if (z.isSpace() || z.category() == QChar::Other_Control || z.isSurrogate()
+            || QStringLiteral("\\/:*?\"<>|.").contains(z))
+            return false;
+    return true;
+}
+
+QDate LiesDatum(const QString& text)
+{
+    const QDate d = QDate::fromString(text, QStringLiteral("d.M.yyyy"));
+    if (!d.isValid() || d.year() < 1500 || d.year() > 2200)
+        return {};
+    return d;
+}
+
+QString Hilfetext()
+{
+    QString t = QStringLiteral(
+        "Aufruf: karnelio-cli [--karnelio NAME] BEFEHL ...\n"
+        "\n"
+        "Liest und schreibt Tage eines Karnelios, mit denselben Ordnern und Einstellungen wie\n"
+        "das Fensterprogramm.\n"
+        "\n"
+        "Befehle:\n");
+    for (const Befehl& b : Befehlsliste())
+        t += QStringLiteral("  %1\n      %2\n").arg(b.aufruf, b.beschreibung);
+    t += QStringLiteral(
+        "\n"
+        "Optionen:\n"
+        "  --karnelio NAME  das Karnelio (drei Zeichen); sonst \"KarnelioName\" der Einstellungen, sonst Txt\n"
+        "  --hilfe          diese Hilfe\n"
+        "\n"
+        "Das Kennwort eines geschützten Karnelios kommt aus der Umgebungsvariablen KARNELIO_KENNWORT\n"
+        "(gesetzt, auch leer: keine Frage) oder wird am Terminal ohne Echo erfragt.\n"
+        "\n"
+        "Rückgabewerte: 0 Erfolg, 1 falscher Aufruf oder Dateifehler, 2 falsches Kennwort.\n");
+    return t;
+}
+
+int Ausfuehren(const QStringList& argumente, Umgebung& umgebung)
+{
+    Kontext k(umgebung);
+    QString name;
+    bool nameGegeben = false;
+    QStringList rest;
+    for (qsizetype i = 0; i < argumente.size(); ++i) {
+        const QString& a = argumente.at(i);
+        if (!rest.isEmpty()) {
+            rest << a;
+        } else if (a == QLatin1String("--hilfe") || a == QLatin1String("-h") || a == QLatin1String("--help")) {
+            if (umgebung.ausgabe)
+                umgebung.ausgabe->write(Hilfetext().toUtf8());
+            return Erfolg;
+        } else if (a == QLatin1String("--karnelio")) {
+            if (i + 1 >= argumente.size()) {
+                k.melde(QStringLiteral("--karnelio braucht einen Namen."));
+                return Fehler;
+            }
+            name = argumente.at(++i);
+            nameGegeben = true;
+        } else if (a.startsWith(QLatin1String("--karnelio="))) {
+            name = a.mid(11);
+            nameGegeben = true;
+        } else if (a.startsWith(QLatin1Char('-'))) {
+            k.melde(QStringLiteral("Unbekannte Option »%1«. Hilfe: karnelio-cli --hilfe").arg(a));
+            return Fehler;
+        } else {
+            rest << a;
+        }
+    }
+    if (rest.isEmpty()) {
+        k.melde(QStringLiteral("Kein Befehl angegeben. Hilfe: karnelio-cli --hilfe"));
+        return Fehler;
+    }
+    if (!nameGegeben)
+        name = LeseIni(QString(), QString(), QStringLiteral("KarnelioName"), QStringLiteral("Txt"));
+    if (!GueltigerKarnelioName(name)) {
+        k.melde(QStringLiteral("»%1« ist kein gültiger Karnelio-Name: drei Zeichen, ohne Leerzeichen und ohne "
+                               "\\ / : * ? \" < > | .")
+                    .arg(name));
+        return Fehler;
+    }
+    k.name = Eigenschreibung(name);
+    sitzung().AktuellerName = k.name;
+
+    const QString befehl = rest.takeFirst();
+    for (const Befehl& b : Befehlsliste())
+        if (b.name == befehl)
+            return b.ausfuehren(k, rest);
+    k.melde(QStringLiteral("Unbekannter Befehl »%1«. Hilfe: karnelio-cli --hilfe").arg(befehl));
+    return Fehler;
+}
+
+} // namespace Karnelio::Kommandozeile
