@@ -1,5 +1,7 @@
 #include "mainwindow/Wechsel.h"
 
+#include "store/Texthelfer.h"
+
 #include <algorithm>
 
 namespace Karnelio {
@@ -82,7 +84,7 @@ Doppelklick DeuteDoppelklick(const QString& wort)
     const QString s = wort.trimmed();
     Doppelklick d;
     // Verknüpfung: "{", drei beliebige Zeichen, "}" am Anfang des Wortes.
-    if (s.size() >= 5 && s.at(0) == QLatin1Char('{') && s.at(4) == QLatin1Char('}')) {
+    if (QInstr2(1, s, QStringLiteral("{???}")) == 1) {
         d.art = Doppelklick::Hypersprung;
         d.name = s.mid(1, 3).toUpper();
         return d;
