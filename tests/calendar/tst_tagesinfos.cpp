@@ -1,0 +1,98 @@
+// Das Fenster "Tagesinformationen": zeigt den Text und gibt die Markierung zurück.
+#include "calendar/TagesinfosFenster.h"
+#include "testhilfe/Testumgebung.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTimer>
+#include <QtTest/QTest>
+
+using namespace Karnelio;
+
+namespace {
+
+// Markiert die Zeile "1. Kalenderwoche" (dritte Zeile) im Textfeld.
+void MarkiereKalenderwoche(QWidget* fenster)
+{
+    auto* text = fenster->findChild<QPlainTextEdit*>(QStringLiteral("text"));
+    QVERIFY(text);
+    QTextCursor c(text->document()->findBlockByNumber(2));
+    c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    text->setTextCursor(c);
+}
+
+} // namespace
+
+class TstTagesinfos : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Testumgebung> umgebung;
+
+private slots:
+    void init() { umgebung = std::make_unique<Testumgebung>(); }
+    void cleanup()
+    {
+        QVERIFY(!QApplication::activeModalWidget());
+        umgebung.reset();
+    }
+
+    void zeigtDenTextDesTages()
+    {
+        Tagesinfos fenster(QDate(1997, 1, 5));
+        QCOMPARE(fenster.objectName(), QStringLiteral("Tagesinfos"));
+        QCOMPARE(fenster.windowTitle(), QStringLiteral("Tagesinformationen zum 05.01.1997"));
+        auto* text = fenster.findChild<QPlainTextEdit*>(QStringLiteral("text"));
+        QVERIFY(text);
+        QVERIFY(text->toPlainText().startsWith(
+            QStringLiteral("Sonntag\n5. Januar 1997\n1. Kalenderwoche\n")));
+        QVERIFY(!text->toPlainText().contains(QLatin1Char('\r')));
+        auto* weiter = fenster.findChild<QPushButton*>(QStringLiteral("befAbbrechen"));
+        QVERIFY(weiter);
+        QCOMPARE(weiter->text(), QStringLiteral("&Weiter"));
+        QCOMPARE(fenster.auswahl(), QString());
+    }
+
+    void weiterGibtDieMarkierungZurueck()
+    {
+        QString auswahl;
+        QTimer::singleShot(0, this, [] {
+            QWidget* fenster = QApplication::activeModalWidget();
+            QVERIFY(fenster);
+            QCOMPARE(fenster->objectName(), QStringLiteral("Tagesinfos"));
+            MarkiereKalenderwoche(fenster);
+            QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("befAbbrechen")),
+                              Qt::LeftButton);
+        });
+        auswahl = ZeigeTagesinfos(QDate(1997, 1, 5));
+        QCOMPARE(auswahl, QStringLiteral("1. Kalenderwoche"));
+    }
+
+    void schliessfeldGibtDieMarkierungAuchZurueck()
+    {
+        QTimer::singleShot(0, this, [] {
+            QWidget* fenster = QApplication::activeModalWidget();
+            QVERIFY(fenster);
+            auto* text = fenster->findChild<QPlainTextEdit*>(QStringLiteral("text"));
+            QTextCursor c(text->document());
+            c.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 2);
+            text->setTextCursor(c);
+            fenster->close();
+        });
+        QCOMPARE(ZeigeTagesinfos(QDate(1997, 1, 5)),
+                 QStringLiteral("Sonntag\n5. Januar 1997\n"));
+    }
+
+    void ohneMarkierungLeer()
+    {
+        QTimer::singleShot(0, this, [] {
+            QWidget* fenster = QApplication::activeModalWidget();
+            QVERIFY(fenster);
+            QTest::keyClick(fenster, Qt::Key_Escape);
+        });
+        QCOMPARE(ZeigeTagesinfos(QDate(1997, 1, 5)), QString());
+    }
+};
+
+QTEST_MAIN(TstTagesinfos)
+#include "tst_tagesinfos.moc"
