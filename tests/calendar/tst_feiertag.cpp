@@ -3,6 +3,7 @@
 #include "config/Ordner.h"
 #include "testhilfe/Testumgebung.h"
 
+#include <QFile>
 #include <QtTest/QTest>
 
 using namespace Karnelio;
@@ -95,6 +96,12 @@ private slots:
     void jedesJahrHatSeineBeweglichenFeste()
     {
         QVERIFY(SichereOrdner());
+        // Eine Stunde alt, wie eine Datei im Gebrauch: dann bleibt sie gelesen im Speicher.
+        QFile datei(umgebung->pfad(QStringLiteral("Feiertag.Ini")));
+        QVERIFY(datei.open(QIODevice::ReadWrite));
+        QVERIFY(datei.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                  QFileDevice::FileModificationTime));
+        datei.close();
         for (int jahr = 1900; jahr <= 2100; ++jahr) {
             QDate ostern;
             for (QDate d(jahr, 3, 22); d <= QDate(jahr, 4, 25); d = d.addDays(1))
