@@ -23,10 +23,15 @@ double RundeGerade(double x)
 }
 
 // Ein ungültiger Zeitpunkt: der Benutzer entscheidet. Wiederholen prüft erneut; Abbruch und
-// Ignorieren liefern false (ohne gültigen Zeitpunkt gibt es nichts mehr zu berechnen).
+// Ignorieren liefern false (ohne gültigen Zeitpunkt gibt es nichts mehr zu berechnen). Da
+// derselbe Text nie gültig wird, endet das Wiederholen nach einigen Runden, damit eine Form
+// der Dialoge, die stets den vorgewählten Knopf liefert, nicht endlos fragt.
 bool ZeitpunktGueltig(const std::function<bool()>& pruefe)
 {
-    while (!pruefe()) {
+    constexpr int HoechstensVersuche = 5;
+    for (int versuch = 0; !pruefe(); ++versuch) {
+        if (versuch == HoechstensVersuche)
+            return false;
         const Antwort a = Fehlerbehandlung(
             13, QStringLiteral("Es ist ein Fehler bei der Berechnung der Mondphase aufgetreten."));
         if (a != Antwort::Wiederholen)

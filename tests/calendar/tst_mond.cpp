@@ -60,6 +60,8 @@ private slots:
         QTest::newRow("Ignorieren") << QList<int>{int(Antwort::Ignorieren)};
         QTest::newRow("Wiederholen, dann Abbruch")
             << QList<int>{int(Antwort::Wiederholen), int(Antwort::Abbruch)};
+        QTest::newRow("immer Wiederholen endet")
+            << QList<int>(5, int(Antwort::Wiederholen));
     }
     void ungueltigerZeitpunkt()
     {
