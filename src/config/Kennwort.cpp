@@ -1,0 +1,371 @@
+#include "config/Kennwort.h"
+
+#include "calendar/Tagesindex.h"
+#include "config/Dialoge.h"
+#include "config/Fehler.h"
+#include "config/Ini.h"
+#include "config/Ordner.h"
+#include "config/Sitzung.h"
+#include "config/Start.h"
+#include "config/Uhr.h"
+#include "store/Ansi.h"
+#include "store/Schutz.h"
+#include "store/Tagesspeicher.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace Karnelio {
+
+namespace {
+
+bool SpeicherBehalten()
+{
+    const QString wert = LeseIni(QString(), QString(), QStringLiteral("KWMemoImRam"), QStringLiteral("1")).trimmed();
+    bool ok = false;
+    const int zahl = wert.toInt(&ok);
+    return !ok || zahl != 0;
+}
+
+// Merkt sich das Kennwort eines Karnelios; ein älterer Eintrag desselben Karnelios weicht,
+// sonst fände die Suche nach dem Namen immer wieder das veraltete Kennwort.
+void MerkeKennwort(const QString& gross, const QString& kennwort)
+{
+    QStringList& liste = sitzung().ListeKW;
+    const QString eintrag = gross + kennwort;
+    liste.erase(std::remove_if(liste.begin(), liste.end(),
+                               [&](const QString& e) { return e.startsWith(gross) && e != eintrag; }),
+                liste.end());
+    if (!kennwort.isEmpty() && !liste.contains(eintrag))
+        liste << eintrag;
+    if (!SpeicherBehalten())
+        liste.clear();
+}
+
+// Alle Tagesdateien yyyy/yyyymmdd.NAME, ohne Obergrenze (für Karnelios über der Kapazität
+// des Tagesindex).
+QStringList AlleTagesdateien(const QString& name)
+{
+    static const QRegularExpression jahr(QStringLiteral("^\\d{4}$"));
+    QStringList dateien;
+    const QDir daten(Datenordner());
+    for (const QString& j : daten.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!jahr.match(j).hasMatch())
+            continue;
+        QDirIterator it(daten.filePath(j), QDir::Files);
+        while (it.hasNext()) {
+            it.next();
+            const qint32 schluessel = SchluesselAusDateiname(it.fileName(), name);
+            if (schluessel != 0 && QString::number(schluessel).left(4) == j)
+                dateien << it.fileName();
+        }
+    }
+    std::sort(dateien.begin(), dateien.end(),
+              [](const QString& a, const QString& b) { return a.left(8) < b.left(8); });
+    return dateien;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- Benutzungsprotokoll
+
+QString Protokolldatei()
+{
+    return PfadOhneGross(Programmordner(), QStringLiteral("karnelio.Use"));
+}
+
+void SchreibeProtokoll(const QString& text)
+{
+    if (sitzung().NurLesen)
+        return;
+    QDir().mkpath(Programmordner());
+    QFile f(Protokolldatei());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    const QString zeile = text.isEmpty()
+                              ? QString()
+                              : Jetzt().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) + QStringLiteral("  ") + text;
+    f.write(ZuAnsi(zeile) + "\r\n");
+}
+
+// ---------------------------------------------------------------- gespeichertes Kennwort
+
+QStringList TageDesKarnelios()
+{
+    const QString name = sitzung().AktuellerName;
+    if (name.isEmpty())
+        return {};
+    ErstelleTagesliste(true);
+    const Tagesindex& index = tagesindex();
+    if (index.voll())
+        return AlleTagesdateien(name);
+    QStringList dateien;
+    dateien.reserve(index.TageAnzahl());
+    const QString endung = QLatin1Char('.') + name.toUpper();
+    for (qint32 schluessel : index.tage())
+        dateien << QString::number(schluessel) + endung;
+    return dateien;
+}
+
+QByteArray GespeichertesKennwort()
+{
+    const QString name = sitzung().AktuellerName;
+    if (name.isEmpty())
+        return {};
+    ErstelleTagesliste(false);
+    const QVector<qint32>& tage = tagesindex().tage();
+    if (tage.isEmpty())
+        return {};
+    const qint32 juengster = *std::max_element(tage.cbegin(), tage.cend());
+    return GespeichertesKennwortfeld(QString::number(juengster) + QLatin1Char('.') + name.toUpper())
+        .value_or(QByteArray());
+}
+
+bool KennwortPasstZu(const QByteArray& gespeichert, const QString& kennwort, const QString& name)
+{
+    return gespeichert.isEmpty() || KennwortPasst(gespeichert, kennwort, name);
+}
+
+QString OhneEndblanks(const QString& kennwort)
+{
+    qsizetype n = kennwort.size();
+    while (n > 0 && kennwort.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return kennwort.left(n);
+}
+
+QString BildListDatei()
+{
+    return PfadOhneGross(Programmordner(), QStringLiteral("BildList.Ini"));
+}
+
+QString Kennworthilfe(const QString& name)
+{
+    return LeseIni(BildListDatei(), name, QStringLiteral("KennwortHilfe"),
+                   QStringLiteral("Bitte das Kennwort eingeben."));
+}
+
+QString Anzeigename(const QString& name)
+{
+    QString n = name;
+    const QString beschreibung = LeseBeschreibung(n, 0);
+    return beschreibung.isEmpty() ? n : beschreibung;
+}
+
+// ---------------------------------------------------------------- Eingabe
+
+Kennworteingabe::Kennworteingabe(QString name, std::function<bool(const QString&)> passt,
+                                 bool nurLesekennwort)
+    : m_name(std::move(name)), m_passt(std::move(passt)), m_nurLesekennwort(nurLesekennwort)
+{
+}
+
+QString Kennworteingabe::hinweistext() const
+{
+    QString text = Anzeigename(m_name) + QStringLiteral(".\n\n") + Kennworthilfe(m_name);
+    return text.replace(QLatin1Char('~'), QLatin1Char('\n'));
+}
+
+Eingabeergebnis Kennworteingabe::ok(const QString& eingabe)
+{
+    Sitzung& s = sitzung();
+    ++s.Kennwortversuche;
+    if (m_passt(eingabe)) {
+        SchreibeProtokoll(m_name + QStringLiteral(", KW ok"));
+        s.Lesekennwort = eingabe;
+        if (!m_nurLesekennwort)
+            s.Schreibkennwort = eingabe;
+        s.Kennwortversuche = 0;
+        return Eingabeergebnis::Richtig;
+    }
+    Ton(QStringLiteral("#SystemHand"));
+    SchreibeProtokoll(m_name + QStringLiteral(", KW falsch !!!"));
+    if (s.Kennwortversuche >= 3) {
+        s.AktuellerName.clear();
+        return gibAuf();
+    }
+    if (Frage(QStringLiteral("Das von Ihnen gewählte Kennwort ist falsch!"), Knoepfe::WiederholenAbbrechen,
+              Symbol::Ausruf, QStringLiteral("Kennwortabfrage"))
+        == Antwort::Wiederholen)
+        return Eingabeergebnis::Falsch;
+    return gibAuf();
+}
+
+Eingabeergebnis Kennworteingabe::gibAuf()
+{
+    SchreibeProtokoll(m_name + QStringLiteral(", KW Abbruch"));
+    NetWatch(0);
+    return Eingabeergebnis::Aufgegeben;
+}
+
+bool Kennwortpruefung(const Kennwortdialog& dialog)
+{
+    Sitzung& s = sitzung();
+    const QString name = s.AktuellerName;
+    if (name.isEmpty())
+        return true;
+    const QByteArray gespeichert = GespeichertesKennwort();
+    if (gespeichert.isEmpty())
+        return true;
+    const QString gross = name.toUpper();
+    for (const QString& eintrag : std::as_const(s.ListeKW)) {
+        if (eintrag.startsWith(gross)) {
+            s.Lesekennwort = eintrag.mid(gross.size());
+            s.Schreibkennwort = s.Lesekennwort;
+            break;
+        }
+    }
+    if (KennwortPasst(gespeichert, s.Lesekennwort, gross))
+        return true;
+    Kennworteingabe eingabe(name, [gespeichert, gross](const QString& k) {
+        return KennwortPasstZu(gespeichert, k, gross);
+    });
+    if (!dialog || !dialog(eingabe))
+        return false;
+    MerkeKennwort(gross, s.Lesekennwort);
+    return true;
+}
+
+Eingabeergebnis KennwortFuerTag(const QString& dateiname, const Kennwortdialog& dialog)
+{
+    const std::optional<QByteArray> feld = GespeichertesKennwortfeld(dateiname);
+    if (!feld || !dialog)
+        return Eingabeergebnis::Falsch;
+    const QString gross = KarnelioAusDateiname(dateiname);
+    const QString name = sitzung().AktuellerName.isEmpty() ? Eigenschreibung(gross) : sitzung().AktuellerName;
+    // Das Kennwort eines einzelnen älteren Tages gilt nur zum Lesen: gespeichert wird weiter
+    // mit dem Kennwort des Karnelios.
+    Kennworteingabe eingabe(name, [f = *feld, gross](const QString& k) { return KennwortPasst(f, k, gross); },
+                            true);
+    return dialog(eingabe) ? Eingabeergebnis::Richtig : Eingabeergebnis::Aufgegeben;
+}
+
+// ---------------------------------------------------------------- Ändern
+
+bool KennwortschutzMoeglich()
+{
+    if (!sitzung().AktuellerName.isEmpty()) {
+        ErstelleTagesliste(false);
+        if (tagesindex().TageAnzahl() > 0)
+            return true;
+    }
+    Ton(QStringLiteral("#SystemExclamation"));
+    Frage(QStringLiteral("Ein Kennwortschutz ist nur möglich, wenn Sie bereits Text eingegeben haben."),
+          Knoepfe::Ok, Symbol::Ausruf, QStringLiteral("Kennwortschutz ändern"));
+    return false;
+}
+
+void SpeichereKennworthilfe(const QString& hinweis)
+{
+    const Sitzung& s = sitzung();
+    if (!s.NurLesen && !s.AktuellerName.isEmpty())
+        SchreibeIni(BildListDatei(), s.AktuellerName, QStringLiteral("KennwortHilfe"), hinweis.trimmed().left(150));
+}
+
+Aenderungsschritt PruefeKennwortaenderung(const QString& kennwort1, const QString& kennwort2)
+{
+    const Sitzung& s = sitzung();
+
+    const QString titel = QStringLiteral("Kennwortschutz");
+    if (kennwort1 != kennwort2) {
+        Ton(QStringLiteral("#SystemHand"));
+        Frage(QStringLiteral("Sie haben das Kennwort unterschiedlich eingegeben!"), Knoepfe::Ok, Symbol::Ausruf, titel);
+        return Aenderungsschritt::BleibtOffen;
+    }
+    // Leerzeichen am Ende zählen nicht (sie gehören nicht zum Kennwort), also auch nicht
+    // zur Mindestlänge.
+    const QString neu = OhneEndblanks(kennwort1);
+    if (!neu.isEmpty() && neu.size() < 5) {
+        Ton(QStringLiteral("#SystemHand"));
+        Frage(QStringLiteral("Bitte wählen Sie ein Kennwort, das mindestens 5 Zeichen lang ist!"), Knoepfe::Ok,
+              Symbol::Ausruf, titel);
+        return Aenderungsschritt::BleibtOffen;
+    }
+    if (neu.size() > Feldlaenge) {
+        Ton(QStringLiteral("#SystemHand"));
+        Frage(QStringLiteral("Bitte wählen Sie ein Kennwort, das höchstens 15 Zeichen lang ist!"), Knoepfe::Ok,
+              Symbol::Ausruf, titel);
+        return Aenderungsschritt::BleibtOffen;
+    }
+    const QByteArray gespeichert = GespeichertesKennwort();
+    const bool gleich = gespeichert.isEmpty() ? neu.isEmpty()
+                                              : KennwortPasst(gespeichert, neu, s.AktuellerName.toUpper());
+    return gleich ? Aenderungsschritt::Schliessen : Aenderungsschritt::Umschluesseln;
+}
+
+Umschluesselung Umschluesseln(const QString& neuEingabe, const std::function<bool(int)>& fortschritt,
+                              const Kennwortdialog& frageTag)
+{
+    Sitzung& s = sitzung();
+    Umschluesselung r;
+    if (s.AktuellerName.isEmpty() || s.NurLesen)
+        return r;
+    const QString neu = OhneEndblanks(neuEingabe);
+    const QString alt = s.Lesekennwort;
+    const QString gross = s.AktuellerName.toUpper();
+    SchreibeProtokoll(s.AktuellerName + QStringLiteral(", KW geändert !!!"));
+
+    const QStringList tage = TageDesKarnelios();
+    r.tage = int(tage.size());
+    bool programmEnde = false;
+    const auto bisherigeFrage = s.KennwortFrage;
+    s.KennwortFrage = [&](const QString& dateiname) {
+        if (!frageTag || programmEnde)
+            return false;
+        const Eingabeergebnis e = KennwortFuerTag(dateiname, frageTag);
+        programmEnde = e == Eingabeergebnis::Aufgegeben;
+        return e == Eingabeergebnis::Richtig;
+    };
+    for (int i = 0; i < r.tage; ++i) {
+        const QString& datei = tage.at(i);
+        s.Lesekennwort = alt;
+        s.Schreibkennwort = neu;
+        const GelesenerTag tag = LeseTag(datei);
+        // Ging der Tag nur mit seinem eigenen Kennwort auf, gilt dieses beim Ersetzen der Datei
+        // als das bisherige.
+        const QString tagKennwort = s.Lesekennwort;
+        bool ok = tag.status == Lesestatus::Ok;
+        if (ok) {
+            s.Lesekennwort = tagKennwort;
+            s.Schreibkennwort = neu;
+            ok = SchreibeTag(datei, tag.text).ok;
+        }
+        if (ok)
+            ++r.umgeschrieben;
+        else
+            r.uebersprungen << datei;
+        if (programmEnde || (fortschritt && !fortschritt(int(qint64(i + 1) * 100 / r.tage)))) {
+            r.abgebrochen = true;
+            break;
+        }
+    }
+    s.KennwortFrage = bisherigeFrage;
+
+    if (r.abgebrochen) {
+        // Der jüngste Tag trägt noch das alte Kennwort: es bleibt das des Karnelios.
+        s.Lesekennwort = alt;
+        s.Schreibkennwort = alt;
+    } else {
+        s.Lesekennwort = neu;
+        s.Schreibkennwort = neu;
+        MerkeKennwort(gross, neu);
+    }
+    if (!r.uebersprungen.isEmpty()) {
+        QStringList liste = r.uebersprungen.mid(0, 10);
+        if (r.uebersprungen.size() > 10)
+            liste << QStringLiteral("...");
+        r.meldung = QStringLiteral("Diese Tage konnten nicht mit dem neuen Kennwort versehen werden und "
+                                   "bleiben unverändert:\n\n")
+                    + liste.join(QLatin1Char('\n'));
+    }
+    r.programmEnde = programmEnde;
+    if (programmEnde)
+        r.meldung.clear();
+    return r;
+}
+
+} // namespace Karnelio

@@ -1,0 +1,119 @@
+#pragma once
+// Kennwortschutz eines Karnelios: was ein Karnelio als Kennwort gespeichert hat, die Prüfung
+// beim Öffnen, die Eingabe mit drei Versuchen, das Ändern (Umschlüsseln aller Tage), der
+// Kennwortspeicher und das Benutzungsprotokoll "karnelio.Use".
+//
+// Die Logik zeigt keine Fenster: die Eingabe fragt sie über eine übergebene Funktion ab,
+// und wo das Programm enden muss, liefert sie das als Wert. Kennwörter stehen nur im
+// Arbeitsspeicher; sie werden nie protokolliert, ausgegeben oder gespeichert.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace Karnelio {
+
+// ---------------------------------------------------------------- Benutzungsprotokoll
+
+// Programmordner/karnelio.Use (Name des Programms mit der Endung ".Use").
+QString Protokolldatei();
+// Hängt "dd.mm.yyyy hh:nn:ss", zwei Leerzeichen und text an; leerer Text: eine leere Zeile.
+// Im Nur-Lesen-Betrieb geschieht nichts.
+void SchreibeProtokoll(const QString& text);
+
+// ---------------------------------------------------------------- gespeichertes Kennwort
+
+// Das Kennwortfeld (Klartext: Prüfwert und Zufallsbytes, nie das Kennwort) des jüngsten Tages
+// des offenen Karnelios; leer, wenn dieser Tag ungeschützt ist oder es keinen Tag gibt.
+QByteArray GespeichertesKennwort();
+
+// Passt das Kennwort zum gespeicherten Feld? Ein leeres Feld (ungeschützt) lässt jedes zu.
+bool KennwortPasstZu(const QByteArray& gespeichert, const QString& kennwort, const QString& name);
+
+// Das Kennwort ohne Leerzeichen am rechten Ende.
+QString OhneEndblanks(const QString& kennwort);
+
+// Hinweis zur Kennwortabfrage ("KennwortHilfe" im Abschnitt des Karnelios in BildList.Ini).
+QString BildListDatei();
+QString Kennworthilfe(const QString& name);
+// Anzeigename des Karnelios: seine Beschreibung, ohne Beschreibung sein Name.
+QString Anzeigename(const QString& name);
+
+// ---------------------------------------------------------------- Eingabe
+
+enum class Eingabeergebnis {
+    Richtig,       // Kennwort angenommen: Lese- und Schreibkennwort sind gesetzt
+    Falsch,        // falsch, der Benutzer will es noch einmal versuchen
+    Aufgegeben,    // dritter Fehlversuch oder Abbruch: das Programm muss sofort enden
+};
+
+// Die Logik des Dialogs zur Kennworteingabe für ein Karnelio (oder einen einzelnen Tag).
+// passt entscheidet, ob eine Eingabe richtig ist.
+class Kennworteingabe {
+public:
+    // nurLesekennwort: das angenommene Kennwort setzt nur das Lesekennwort (einzelner Tag).
+    Kennworteingabe(QString name, std::function<bool(const QString&)> passt, bool nurLesekennwort = false);
+
+    // Text der Hinweiszeile: Anzeigename, ".", zwei Zeilenumbrüche, Hinweis ("~" = Umbruch).
+    QString hinweistext() const;
+
+    // OK (auch Schließen des Fensters): zählt den Versuch, protokolliert, fragt bei einem
+    // Fehler nach (Wiederholen/Abbrechen) und gibt nach dem dritten Fehlversuch auf.
+    Eingabeergebnis ok(const QString& eingabe);
+
+private:
+    Eingabeergebnis gibAuf();
+    QString m_name;   // wie im Protokoll (Eigenschreibung)
+    std::function<bool(const QString&)> m_passt;
+    bool m_nurLesekennwort;
+};
+
+// Zeigt den Dialog zur Kennworteingabe modal; liefert true, wenn ein Kennwort angenommen
+// wurde, false, wenn das Programm enden muss.
+using Kennwortdialog = std::function<bool(Kennworteingabe&)>;
+
+// Beim Öffnen eines Karnelios (AktuellerName): false heißt, das Programm muss enden.
+bool Kennwortpruefung(const Kennwortdialog& dialog);
+
+// Für einen einzelnen geschützten Tag, der mit dem Lesekennwort nicht aufgeht: fragt nach
+// dem Kennwort dieses Tages. Ergebnis wie der Dialog.
+Eingabeergebnis KennwortFuerTag(const QString& dateiname, const Kennwortdialog& dialog);
+
+// ---------------------------------------------------------------- Ändern
+
+// Beim Öffnen des Dialogs: false (mit Meldung), wenn das Karnelio noch keinen Tag hat.
+bool KennwortschutzMoeglich();
+
+enum class Aenderungsschritt {
+    BleibtOffen,     // Meldung gezeigt, der Dialog bleibt offen
+    Schliessen,      // nichts zu tun
+    Umschluesseln,   // alle Tage mit dem neuen Kennwort neu schreiben
+};
+// Speichert den Hinweis zur Kennwortabfrage (ohne Blanks an beiden Enden, höchstens 150 Zeichen).
+void SpeichereKennworthilfe(const QString& hinweis);
+// OK im Dialog (nach dem Speichern des Hinweises): prüft die beiden Eingaben, meldet Fehler.
+Aenderungsschritt PruefeKennwortaenderung(const QString& kennwort1, const QString& kennwort2);
+
+struct Umschluesselung {
+    int tage = 0;            // Tage im Index
+    int umgeschrieben = 0;
+    QStringList uebersprungen;   // Dateinamen, die nicht gelesen oder geschrieben werden konnten
+    QString meldung;             // deutscher Text zu den übersprungenen Tagen
+    bool abgebrochen = false;
+    bool programmEnde = false;   // bei einem Tag wurde die Kennworteingabe aufgegeben
+};
+
+// Schreibt jeden Tag des offenen Karnelios neu: gelesen mit dem bisherigen Kennwort
+// (Lesekennwort), geschrieben mit dem neuen (leer: ungeschützt). Jeder Tag wird für sich
+// atomar ersetzt. fortschritt(prozent) wird nach jedem Tag gerufen; liefert es false, endet
+// die Arbeit dort (jeder Tag ist dann mit dem alten oder dem neuen Kennwort lesbar).
+// frageTag wird gefragt, wenn ein Tag mit dem bisherigen Kennwort nicht aufgeht (leer: der
+// Tag bleibt, wie er ist).
+Umschluesselung Umschluesseln(const QString& neu, const std::function<bool(int)>& fortschritt,
+                              const Kennwortdialog& frageTag = {});
+
+// Die Tage des offenen Karnelios als Dateinamen ("19970105.TXT"), ältester zuerst.
+QStringList TageDesKarnelios();
+
+} // namespace Karnelio

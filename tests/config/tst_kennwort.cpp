@@ -1,0 +1,290 @@
+// Kennwortschutz ohne Fenster: gespeichertes Kennwort, Eingabe, Prüfung beim Ändern,
+// Umschlüsseln aller Tage, ältere Tage mit anderem Kennwort, Benutzungsprotokoll.
+#include "config/Ini.h"
+#include "config/Kennwort.h"
+#include "config/Sitzung.h"
+#include "store/Ansi.h"
+#include "store/Schutz.h"
+#include "store/Tagesspeicher.h"
+#include "testhilfe/Testumgebung.h"
+
+#include <QRegularExpression>
+#include <QtTest/QTest>
+
+using namespace Karnelio;
+
+namespace {
+
+// Tage mit verschiedenen Texten (Umlaute, mehrere Zeilen, ein Zeichen außerhalb von Windows-1252).
+const QList<QPair<QDate, QString>> Tage = {
+    {QDate(1996, 12, 31), QStringLiteral("Silvester mit Feuerwerk und Bleigießen.")},
+    {QDate(1997, 1, 1), QStringLiteral("Neujahr.\r\nSpaziergang am Fluss, danach Kuchen bei Tante Erika.")},
+    {QDate(1997, 1, 2), QStringLiteral("Büro: Bericht für Freitag angefangen. Ärger mit dem Drucker.")},
+    {QDate(1997, 1, 4), QStringLiteral("x")},
+    {QDate(1997, 1, 5), QStringLiteral("Heute Schnee \u2603 im Garten, Schlitten gefahren.")},
+};
+
+QString Datei(const QDate& d) { return Tagesdatei(d, QStringLiteral("Txt")); }
+
+} // namespace
+
+class TstKennwort : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Testumgebung> umgebung;
+
+    QByteArray roh(const QDate& d) const
+    {
+        return umgebung->leseDatei(d.toString(QStringLiteral("yyyy/")) + Datei(d));
+    }
+    // Schreibt alle Tage mit dem Kennwort (leer: ungeschützt) und merkt sich die ungeschützte Form.
+    QMap<QDate, QByteArray> legeTageAn(const QString& kennwort)
+    {
+        QMap<QDate, QByteArray> klar;
+        sitzung().Schreibkennwort = kennwort;
+        sitzung().Lesekennwort = kennwort;
+        for (const auto& [datum, text] : Tage) {
+            [&] { QVERIFY(SchreibeTag(Datei(datum), text).ok); }();
+            klar.insert(datum, ZuAnsiVerlustfrei(text));
+        }
+        return klar;
+    }
+    QString protokoll() const { return QString::fromLatin1(umgebung->leseDatei(QStringLiteral("karnelio.Use"))); }
+    GelesenerTag lies(const QDate& d, const QString& kennwort)
+    {
+        sitzung().Lesekennwort = kennwort;
+        return LeseTag(Datei(d));
+    }
+
+private slots:
+    void init()
+    {
+        umgebung = std::make_unique<Testumgebung>();
+        sitzung().AktuellerName = QStringLiteral("Txt");
+        qputenv("USER", "mustermann");
+    }
+    void cleanup()
+    {
+        QVERIFY(!umgebung->dialoge().einAufrufUnerwartet());
+        umgebung.reset();
+    }
+
+    void protokollzeilen()
+    {
+        SchreibeProtokoll(QStringLiteral("Txt, KW ok"));
+        umgebung->uhr().vorruecken(61 * 1000);
+        SchreibeProtokoll(QString());
+        SchreibeProtokoll(QStringLiteral("Txt, KW falsch !!!"));
+        QCOMPARE(protokoll(), QStringLiteral("05.01.1997 12:00:00  Txt, KW ok\r\n\r\n05.01.1997 12:01:01  Txt, KW falsch !!!\r\n"));
+        sitzung().NurLesen = true;
+        SchreibeProtokoll(QStringLiteral("Txt, KW Abbruch"));
+        QVERIFY(!protokoll().contains(QStringLiteral("Abbruch")));
+    }
+
+    void gespeichertesKennwortKommtVomJuengstenTag()
+    {
+        QCOMPARE(GespeichertesKennwort(), QByteArray());
+        legeTageAn(QStringLiteral("geheim1"));
+        const QByteArray feld = GespeichertesKennwort();
+        QCOMPARE(feld.size(), 15);
+        QVERIFY(!feld.contains("geheim1"));
+        QVERIFY(KennwortPasstZu(feld, QStringLiteral("geheim1"), QStringLiteral("TXT")));
+        QVERIFY(KennwortPasstZu(feld, QStringLiteral("geheim1   "), QStringLiteral("TXT")));
+        QVERIFY(!KennwortPasstZu(feld, QStringLiteral("Geheim1"), QStringLiteral("TXT")));
+        // Ist der jüngste Tag ungeschützt, gilt das Karnelio als ungeschützt.
+        sitzung().Schreibkennwort.clear();
+        QVERIFY(SchreibeTag(Datei(QDate(1997, 1, 6)), QStringLiteral("offen")).ok);
+        QCOMPARE(GespeichertesKennwort(), QByteArray());
+    }
+
+    void abbrechenNachFalschemKennwortGibtAuf()
+    {
+        legeTageAn(QStringLiteral("geheim1"));
+        const QByteArray feld = GespeichertesKennwort();
+        Kennworteingabe eingabe(QStringLiteral("Txt"), [&](const QString& k) {
+            return KennwortPasstZu(feld, k, QStringLiteral("TXT"));
+        });
+        umgebung->dialoge().antworte(Antwort::Abbrechen);
+        QCOMPARE(eingabe.ok(QStringLiteral("GEHEIM1")), Eingabeergebnis::Aufgegeben);
+        const Aufruf a = umgebung->dialoge().aufrufe().constFirst();
+        QCOMPARE(a.titel, QStringLiteral("Kennwortabfrage"));
+        QCOMPARE(a.text, QStringLiteral("Das von Ihnen gewählte Kennwort ist falsch!"));
+        QCOMPARE(a.knoepfe, Knoepfe::WiederholenAbbrechen);
+        QCOMPARE(a.symbol, Symbol::Ausruf);
+        QCOMPARE(protokoll(), QStringLiteral("05.01.1997 12:00:00  Txt, KW falsch !!!\r\n"
+                                             "05.01.1997 12:00:00  Txt, KW Abbruch\r\n"));
+        // Beim Aufgeben meldet sich der Benutzer bei der Wache ab.
+        QCOMPARE(LeseIni(umgebung->pfad(QStringLiteral("NetWatch.Ini")), QStringLiteral("UserLetzt"),
+                         QStringLiteral("User")),
+                 QStringLiteral("Musterm"));
+        QVERIFY(!protokoll().contains(QStringLiteral("GEHEIM1")));
+    }
+
+    void pruefungBeimAendern_data()
+    {
+        QTest::addColumn<QString>("gespeichert");   // Kennwort der vorhandenen Tage
+        QTest::addColumn<QString>("eins");
+        QTest::addColumn<QString>("zwei");
+        QTest::addColumn<int>("schritt");
+        QTest::addColumn<QString>("meldung");
+        const QString verschieden = QStringLiteral("Sie haben das Kennwort unterschiedlich eingegeben!");
+        const QString zuKurz = QStringLiteral("Bitte wählen Sie ein Kennwort, das mindestens 5 Zeichen lang ist!");
+        const int offen = int(Aenderungsschritt::BleibtOffen);
+        const int zu = int(Aenderungsschritt::Schliessen);
+        const int neu = int(Aenderungsschritt::Umschluesseln);
+        QTest::newRow("verschieden") << QString() << "geheim1" << "geheim2" << offen << verschieden;
+        QTest::newRow("eines leer") << QString() << "" << "geheim1" << offen << verschieden;
+        QTest::newRow("vier Zeichen") << QString() << "abcd" << "abcd" << offen << zuKurz;
+        QTest::newRow("vier Zeichen und Blanks") << QString() << "abcd " << "abcd " << offen << zuKurz;
+        QTest::newRow("fünf Zeichen") << QString() << "abcde" << "abcde" << neu << QString();
+        QTest::newRow("leer, ungeschützt") << QString() << "" << "" << zu << QString();
+        QTest::newRow("leer hebt den Schutz auf") << "geheim1" << "" << "" << neu << QString();
+        QTest::newRow("wie gespeichert") << "geheim1" << "geheim1" << "geheim1" << zu << QString();
+        QTest::newRow("andere Schreibung") << "geheim1" << "Geheim1" << "Geheim1" << neu << QString();
+    }
+    void pruefungBeimAendern()
+    {
+        QFETCH(QString, gespeichert);
+        QFETCH(QString, eins);
+        QFETCH(QString, zwei);
+        QFETCH(int, schritt);
+        QFETCH(QString, meldung);
+        legeTageAn(gespeichert);
+        if (!meldung.isEmpty())
+            umgebung->dialoge().antworte(Antwort::Ok);
+        QCOMPARE(int(PruefeKennwortaenderung(eins, zwei)), schritt);
+        const auto& aufrufe = umgebung->dialoge().aufrufe();
+        QCOMPARE(aufrufe.size(), meldung.isEmpty() ? 0 : 1);
+        if (!meldung.isEmpty()) {
+            QCOMPARE(aufrufe[0].text, meldung);
+            QCOMPARE(aufrufe[0].titel, QStringLiteral("Kennwortschutz"));
+            QCOMPARE(aufrufe[0].symbol, Symbol::Ausruf);
+            QCOMPARE(umgebung->dialoge().toene(), QList<Piepton>{Piepton::Stopp});
+        }
+    }
+
+    void ohneTageKeinSchutz()
+    {
+        umgebung->dialoge().antworte(Antwort::Ok);
+        QVERIFY(!KennwortschutzMoeglich());
+        const Aufruf a = umgebung->dialoge().aufrufe().constFirst();
+        QCOMPARE(a.titel, QStringLiteral("Kennwortschutz ändern"));
+        QCOMPARE(a.text, QStringLiteral("Ein Kennwortschutz ist nur möglich, wenn Sie bereits Text eingegeben haben."));
+        legeTageAn(QString());
+        QVERIFY(KennwortschutzMoeglich());
+    }
+
+    void schuetzenAendernAufheben()
+    {
+        const QMap<QDate, QByteArray> klar = legeTageAn(QString());
+        QList<int> fortschritt;
+        const auto merke = [&](int p) { fortschritt << p; return true; };
+
+        // Schützen: jede Datei wächst um genau 40 Bytes und verrät weder Kennwort noch Text.
+        Umschluesselung r = Umschluesseln(QStringLiteral("geheim1"), merke);
+        QCOMPARE(r.umgeschrieben, Tage.size());
+        QVERIFY(r.uebersprungen.isEmpty() && !r.abgebrochen);
+        QCOMPARE(fortschritt, (QList<int>{20, 40, 60, 80, 100}));
+        QCOMPARE(sitzung().Lesekennwort, QStringLiteral("geheim1"));
+        QCOMPARE(sitzung().Schreibkennwort, QStringLiteral("geheim1"));
+        static const QRegularExpression wort(QStringLiteral("\\w{3,}"));
+        for (const auto& [datum, text] : Tage) {
+            const QByteArray datei = roh(datum);
+            QCOMPARE(datei.size(), klar[datum].size() + 40);
+            QVERIFY(datei.startsWith(Kopfzeile()));
+            QVERIFY(!datei.contains("geheim1"));
+            for (auto it = wort.globalMatch(text); it.hasNext();) {
+                const QString w = it.next().captured();
+                QVERIFY2(!datei.contains(ZuAnsi(w)) && !datei.contains(w.toUtf8()), qPrintable(w));
+            }
+            QCOMPARE(lies(datum, QStringLiteral("geheim1")).text, text);
+            QCOMPARE(lies(datum, QString()).status, Lesestatus::Gesperrt);
+        }
+        QVERIFY(protokoll().endsWith(QStringLiteral("  Txt, KW geändert !!!\r\n")));
+
+        // Ändern: danach geht nur noch das neue Kennwort.
+        sitzung().Lesekennwort = QStringLiteral("geheim1");
+        r = Umschluesseln(QStringLiteral("anders12"), {});
+        QCOMPARE(r.umgeschrieben, Tage.size());
+        for (const auto& [datum, text] : Tage) {
+            QCOMPARE(lies(datum, QStringLiteral("anders12")).text, text);
+            QCOMPARE(lies(datum, QStringLiteral("geheim1")).status, Lesestatus::Gesperrt);
+        }
+
+        // Aufheben: jeder Tag steht wieder genau so als Klartext da wie vorher.
+        sitzung().Lesekennwort = QStringLiteral("anders12");
+        r = Umschluesseln(QString(), {});
+        QCOMPARE(r.umgeschrieben, Tage.size());
+        for (const auto& [datum, text] : Tage)
+            QCOMPARE(roh(datum), klar[datum]);
+        QCOMPARE(GespeichertesKennwort(), QByteArray());
+        QCOMPARE(protokoll().count(QStringLiteral("KW geändert !!!")), 3);
+    }
+
+    void unterbrechungLaesstJedenTagLesbar()
+    {
+        legeTageAn(QStringLiteral("geheim1"));
+        const Umschluesselung r = Umschluesseln(QStringLiteral("anders12"), [](int p) { return p < 60; });
+        QVERIFY(r.abgebrochen);
+        QCOMPARE(r.umgeschrieben, 3);
+        int neu = 0;
+        for (const auto& [datum, text] : Tage) {
+            const GelesenerTag mitAltem = lies(datum, QStringLiteral("geheim1"));
+            const GelesenerTag mitNeuem = lies(datum, QStringLiteral("anders12"));
+            QVERIFY((mitAltem.status == Lesestatus::Ok) != (mitNeuem.status == Lesestatus::Ok));
+            QCOMPARE(mitAltem.status == Lesestatus::Ok ? mitAltem.text : mitNeuem.text, text);
+            neu += mitNeuem.status == Lesestatus::Ok;
+        }
+        QCOMPARE(neu, 3);
+        // Der jüngste Tag trägt noch das alte Kennwort, also bleibt es das des Karnelios.
+        QCOMPARE(sitzung().Schreibkennwort, QStringLiteral("geheim1"));
+        QVERIFY(KennwortPasstZu(GespeichertesKennwort(), QStringLiteral("geheim1"), QStringLiteral("TXT")));
+    }
+
+    void aelterer_tag_mit_anderem_kennwort()
+    {
+        // Der älteste Tag hat ein älteres Kennwort, alle anderen das heutige.
+        legeTageAn(QStringLiteral("geheim1"));
+        const QDate alt = Tage.first().first;
+        sitzung().Schreibkennwort = QStringLiteral("frueher9");
+        QVERIFY(SchreibeTag(Datei(alt), Tage.first().second).ok);
+        const QByteArray vorher = roh(alt);
+
+        // Ohne Frage wird er weder gezeigt noch beim Umschlüsseln angefasst.
+        sitzung().Lesekennwort = QStringLiteral("geheim1");
+        sitzung().Schreibkennwort = QStringLiteral("geheim1");
+        QCOMPARE(LeseTag(Datei(alt)).status, Lesestatus::Gesperrt);
+        Umschluesselung r = Umschluesseln(QStringLiteral("anders12"), {});
+        QCOMPARE(r.uebersprungen, QStringList{Datei(alt)});
+        QVERIFY(r.meldung.contains(Datei(alt)));
+        QCOMPARE(roh(alt), vorher);
+
+        // Mit Frage: das Kennwort dieses Tages öffnet ihn; gespeichert wird weiter mit dem des
+        // Karnelios, und beim Umschlüsseln bekommt er das neue.
+        int gefragt = 0;
+        const Kennwortdialog dialog = [&](Kennworteingabe& e) {
+            ++gefragt;
+            umgebung->dialoge().antworte(Antwort::Wiederholen);
+            return e.ok(QStringLiteral("anders12")) == Eingabeergebnis::Falsch
+                   && e.ok(QStringLiteral("frueher9")) == Eingabeergebnis::Richtig;
+        };
+        sitzung().KennwortFrage = [&](const QString& datei) {
+            return KennwortFuerTag(datei, dialog) == Eingabeergebnis::Richtig;
+        };
+        const GelesenerTag tag = LeseTag(Datei(alt));
+        QCOMPARE(tag.status, Lesestatus::Ok);
+        QCOMPARE(tag.text, Tage.first().second);
+        QCOMPARE(sitzung().Schreibkennwort, QStringLiteral("anders12"));
+        sitzung().KennwortFrage = nullptr;
+
+        sitzung().Lesekennwort = QStringLiteral("anders12");
+        r = Umschluesseln(QStringLiteral("neuestes"), {}, dialog);
+        QVERIFY(r.uebersprungen.isEmpty());
+        QCOMPARE(gefragt, 2);
+        for (const auto& [datum, text] : Tage)
+            QCOMPARE(lies(datum, QStringLiteral("neuestes")).text, text);
+        QVERIFY(!QDir(umgebung->pfad(QStringLiteral("1996"))).entryList(QDir::Files).join(' ').contains(QStringLiteral("beschaedigt")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstKennwort)
+#include "tst_kennwort.moc"
