@@ -1,0 +1,53 @@
+#include "config/Hilfeseiten.h"
+
+#include "config/Ordner.h"
+
+#include <QHash>
+
+namespace Karnelio {
+
+QString HilfeseiteFuer(const QString& fenstername)
+{
+    // Namen der Fenster, dazu ihre deutschen Titel als zweite Schreibweise.
+    static const QHash<QString, QString> seiten = [] {
+        const struct { const char* fenster; const char* seite; } liste[] = {
+            {"Main", "hauptfenster.html"},       {"Hauptfenster", "hauptfenster.html"},
+            {"Suchen", "suchen.html"},
+            {"Ersetzen", "ersetzen.html"},
+            {"Lesezeichen", "lesezeichen.html"},
+            {"Stichworte", "stichwoerter.html"}, {"Stichwörter", "stichwoerter.html"},
+            {"Statist", "statistik.html"},       {"Statistik", "statistik.html"},
+            {"Tagesinfos", "tagesinfos.html"},
+            {"Tagesliste", "tagesliste.html"},
+            {"Monatsblatt", "monatsblatt.html"},
+            {"Stimmung", "stimmung.html"},
+            {"Bilder", "bilder.html"},           {"Bild", "bilder.html"},
+            {"Setup", "einstellungen.html"},     {"Einstellungen", "einstellungen.html"},
+            {"Öffnen", "oeffnen.html"},          {"Oeffnen", "oeffnen.html"},
+            {"PaßwortEingabe", "kennwort.html"}, {"PaßwortÄndern", "kennwort.html"},
+            {"Kennwort", "kennwort.html"},
+            {"Druck", "drucken.html"},           {"Drucken", "drucken.html"},
+            {"Import", "import.html"},
+            {"Sonderzeichen", "sonderzeichen.html"},
+            {"Tips", "tips.html"},
+            {"Titel", "titel.html"},
+        };
+        QHash<QString, QString> h;
+        for (const auto& e : liste)
+            h.insert(QString::fromUtf8(e.fenster).toLower(), QString::fromLatin1(e.seite));
+        return h;
+    }();
+    return seiten.value(fenstername.toLower(), Hilfeinhalt());
+}
+
+QString Hilfeinhalt()
+{
+    return QStringLiteral("inhalt.html");
+}
+
+QString Hilfeordner()
+{
+    return MitgelieferteDaten() + QStringLiteral("/hilfe");
+}
+
+} // namespace Karnelio

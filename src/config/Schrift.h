@@ -1,0 +1,43 @@
+#pragma once
+// Gespeicherte Schriften und die Lage des Hauptfensters.
+//
+// Schriftbeschreibung: sechs Felder, jedes gefolgt von ";": Name; Größe (mit dem Dezimal-
+// zeichen des Gebietsschemas, deutsch "8,25"); Fett; Kursiv; Unterstrichen ("-1" an, "0" aus);
+// Textfarbe als Windows-RGB-Zahl (Rot + Grün * 256 + Blau * 65536).
+//
+// Fensterlage: Höhe, Weite, linke und obere Kante in Twips unter den Schlüsseln
+// präfix + "Form_Höhe", "Form_Weite", "Form_Links", "Form_Oben" des eigenen Abschnitts von
+// MERIDAX.INI. Twips = Pixel * 1440 / logische DPI des Bildschirms (bei 96 DPI: Pixel * 15).
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+namespace Karnelio {
+
+// Beschreibung der Schrift und Textfarbe eines Steuerelements.
+QString SchriftAlsText(const QWidget* element);
+QString SchriftAlsText(const QFont& schrift, const QColor& farbe);
+
+// Wendet eine Beschreibung auf ein Steuerelement an. art (ohne Rücksicht auf Groß-/Klein-
+// schreibung, mehrere Wörter möglich): "schr" Name, Größe, Fett, Kursiv, Unterstrichen;
+// "farb" Textfarbe; "alle"/"Alles" oder leer: alle sechs Felder; "print" wie "schr" (nie die
+// Farbe). Leere Felder ändern nichts.
+void SchriftAusText(QWidget* element, const QString& beschreibung, const QString& art = QString());
+// Dasselbe für eine Schrift (etwa die des Druckers); farbe darf nullptr sein.
+void SchriftAusText(QFont& schrift, QColor* farbe, const QString& beschreibung,
+                    const QString& art = QString());
+
+// Stellt das Fenster nach den gespeicherten Werten wieder her (zu klein, zu groß oder außerhalb
+// des Bildschirms: ganzer Bildschirm bzw. mittig; ganzer Bildschirm: maximiert).
+void FensterPlatz(QWidget* fenster, const QString& praefix = QString());
+// Schreibt die vier Werte (nicht, wenn das Fenster minimiert ist; maximiert: Bildschirmgröße).
+void SichereFensterPlatz(const QWidget* fenster, const QString& praefix = QString());
+
+// Umrechnung für den Bildschirm eines Fensters (nullptr: Hauptbildschirm).
+int PixelZuTwips(int pixel, const QWidget* fenster = nullptr);
+int TwipsZuPixel(int twips, const QWidget* fenster = nullptr);
+
+} // namespace Karnelio
