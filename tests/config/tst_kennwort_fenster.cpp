@@ -1,0 +1,344 @@
+// Fenster des Kennwortschutzes (PaßwortEingabe, PaßwortÄndern) und das Titelfenster,
+// bedient über die Namen ihrer Steuerelemente.
+#include "config/Ini.h"
+#include "config/Kennwort.h"
+#include "config/KennwortFenster.h"
+#include "config/Sitzung.h"
+#include "config/Start.h"
+#include "config/Titel.h"
+#include "store/Schutz.h"
+#include "store/Tagesspeicher.h"
+#include "testhilfe/Testumgebung.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+
+using namespace Karnelio;
+
+namespace {
+
+const QList<QDate> Tage = {QDate(1996, 12, 31), QDate(1997, 1, 1), QDate(1997, 1, 5)};
+QString Text(const QDate& d) { return QStringLiteral("Eintrag vom ") + d.toString(QStringLiteral("dd.MM.yyyy")); }
+
+// Bedient jeden modalen Dialog mit dem Namen, sobald er offen ist, solange das Objekt lebt.
+class Bediener : public QObject {
+public:
+    Bediener(const QString& name, std::function<void(QWidget*)> schritt) : m_name(name), m_schritt(std::move(schritt))
+    {
+        m_zeit.setInterval(5);
+        connect(&m_zeit, &QTimer::timeout, this, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || w->objectName() != m_name || !w->isVisible() || w == m_zuletzt)
+                return;
+            m_zuletzt = w;
+            ++anzahl;
+            m_schritt(w);
+            m_zuletzt = nullptr;
+        });
+        m_zeit.start();
+    }
+    int anzahl = 0;
+
+private:
+    QString m_name;
+    std::function<void(QWidget*)> m_schritt;
+    QTimer m_zeit;
+    QWidget* m_zuletzt = nullptr;
+};
+
+void Tippe(QWidget* dialog, const char* feld, const QString& text)
+{
+    auto* f = dialog->findChild<QLineEdit*>(QString::fromUtf8(feld));
+    QVERIFY(f);
+    f->setText(text);
+}
+
+void Klicke(QWidget* dialog, const char* knopf)
+{
+    auto* k = dialog->findChild<QPushButton*>(QString::fromUtf8(knopf));
+    QVERIFY(k);
+    QTest::mouseClick(k, Qt::LeftButton);
+}
+
+} // namespace
+
+class TstKennwortFenster : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Testumgebung> umgebung;
+
+    void legeKarnelioAn(const QString& name, const QString& kennwort)
+    {
+        sitzung().AktuellerName = name;
+        sitzung().Schreibkennwort = kennwort;
+        for (const QDate& d : Tage)
+            QVERIFY(SchreibeTag(Tagesdatei(d, name), Text(d)).ok);
+        sitzung().Schreibkennwort.clear();
+    }
+    QString protokoll() const { return QString::fromLatin1(umgebung->leseDatei(QStringLiteral("karnelio.Use"))); }
+    QString passendesKennwort() const
+    {
+        return sitzung().AktuellerName == QLatin1String("Abc") ? QStringLiteral("geheimA") : QStringLiteral("geheimB");
+    }
+
+private slots:
+    void initTestCase() { QApplication::setApplicationName(QStringLiteral("karnelio")); }
+    void init()
+    {
+        umgebung = std::make_unique<Testumgebung>();
+        qputenv("USER", "mustermann");
+    }
+    void cleanup()
+    {
+        QVERIFY(!umgebung->dialoge().einAufrufUnerwartet());
+        QVERIFY(umgebung->dialoge().allesBeantwortet());
+        QVERIFY(QApplication::topLevelWidgets().isEmpty()
+                || std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
+                                [](QWidget* w) { return w->isVisible(); }));
+        umgebung.reset();
+    }
+
+    void dreiFalscheKennwoerterBeendenDasProgramm()
+    {
+        legeKarnelioAn(QStringLiteral("Txt"), QStringLiteral("geheim1"));
+        umgebung->schreibeDatei(QStringLiteral("Info.Txt"), "Mein Tagebuch\r\n");
+        umgebung->schreibeDatei(QStringLiteral("BildList.Ini"), "[Txt]\r\nKennwortHilfe=Denk an~den Hund\r\n");
+        umgebung->dialoge().antworte(Antwort::Wiederholen);
+        umgebung->dialoge().antworte(Antwort::Wiederholen);
+
+        Bediener bediener(QStringLiteral("PaßwortEingabe"), [](QWidget* d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("Kennwortabfrage"));
+            QCOMPARE(d->findChild<QLabel*>(QStringLiteral("bezKennwortHilfe"))->text(),
+                     QStringLiteral("Mein Tagebuch.\n\nDenk an\nden Hund"));
+            auto* feld = d->findChild<QLineEdit*>(QStringLiteral("TxtPWin"));
+            QCOMPARE(feld->maxLength(), 15);
+            QCOMPARE(feld->echoMode(), QLineEdit::Password);
+            for (const char* falsch : {"Geheim1", "geheim", "geheim12"}) {
+                QVERIFY(d->isVisible());
+                Tippe(d, "TxtPWin", QString::fromLatin1(falsch));
+                Klicke(d, "befOk");
+                QCOMPARE(feld->text(), QString());   // Wiederholen leert das Feld
+            }
+        });
+        QVERIFY(!KennwortpruefungMitFenster(nullptr));   // das Programm muss enden
+        QCOMPARE(bediener.anzahl, 1);
+        QCOMPARE(protokoll().count(QStringLiteral("  Txt, KW falsch !!!\r\n")), 3);
+        QVERIFY(protokoll().endsWith(QStringLiteral("05.01.1997 12:00:00  Txt, KW Abbruch\r\n")));
+        QVERIFY(!protokoll().contains(QStringLiteral("geheim")));
+        QCOMPARE(sitzung().AktuellerName, QString());
+        // Zwei Rückfragen, der dritte Fehlversuch endet ohne weitere Meldung.
+        QCOMPARE(umgebung->dialoge().aufrufe().size(), 2);
+        QCOMPARE(umgebung->dialoge().toene(),
+                 (QList<Piepton>{Piepton::Frage, Piepton::Stopp, Piepton::Stopp, Piepton::Stopp}));
+    }
+
+    void schliessenDesFenstersGiltAlsOk()
+    {
+        legeKarnelioAn(QStringLiteral("Txt"), QStringLiteral("geheim1"));
+        Bediener bediener(QStringLiteral("PaßwortEingabe"), [](QWidget* d) {
+            Tippe(d, "TxtPWin", QStringLiteral("geheim1"));
+            d->close();
+        });
+        QVERIFY(KennwortpruefungMitFenster(nullptr));
+        QCOMPARE(sitzung().Lesekennwort, QStringLiteral("geheim1"));
+        QCOMPARE(sitzung().Schreibkennwort, QStringLiteral("geheim1"));
+        QVERIFY(protokoll().endsWith(QStringLiteral("  Txt, KW ok\r\n")));
+    }
+
+    void kennwortspeicher_data()
+    {
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<int>("fragenNachA");
+        QTest::newRow("KWMemoImRam 1: einmal") << QStringLiteral("1") << 1;
+        QTest::newRow("KWMemoImRam 0: jedes Mal") << QStringLiteral("0") << 2;
+    }
+    void kennwortspeicher()
+    {
+        QFETCH(QString, memo);
+        QFETCH(int, fragenNachA);
+        SchreibeIni(QString(), QString(), QStringLiteral("KWMemoImRam"), memo);
+        legeKarnelioAn(QStringLiteral("Abc"), QStringLiteral("geheimA"));
+        legeKarnelioAn(QStringLiteral("Bcd"), QStringLiteral("geheimB"));
+
+        int fragenNachA_ = 0;
+        Bediener bediener(QStringLiteral("PaßwortEingabe"), [&](QWidget* d) {
+            fragenNachA_ += sitzung().AktuellerName == QLatin1String("Abc");
+            Tippe(d, "TxtPWin", passendesKennwort());
+            Klicke(d, "befOk");
+        });
+        for (const char* name : {"Abc", "Bcd", "Abc"}) {
+            // So öffnet das Hauptfenster ein Karnelio.
+            sitzung().AktuellerName = QString::fromLatin1(name);
+            sitzung().Lesekennwort.clear();
+            sitzung().Schreibkennwort.clear();
+            QVERIFY(KennwortpruefungMitFenster(nullptr));
+            QCOMPARE(sitzung().Lesekennwort, passendesKennwort());
+        }
+        QCOMPARE(fragenNachA_, fragenNachA);
+        QCOMPARE(sitzung().ListeKW.isEmpty(), memo == QLatin1String("0"));
+    }
+
+    void aendernFenster()
+    {
+        legeKarnelioAn(QStringLiteral("Txt"), QString());
+        umgebung->schreibeDatei(QStringLiteral("Info.Txt"), "Mein Tagebuch\r\n");
+        PasswortAendern d;
+        d.show();
+        QCOMPARE(d.objectName(), QStringLiteral("PaßwortÄndern"));
+        QCOMPARE(d.windowTitle(), QStringLiteral("Kennwortschutz für Mein Tagebuch ändern"));
+        QCOMPARE(d.findChild<QLineEdit*>(QStringLiteral("txtKennwortHilfe"))->text(),
+                 QStringLiteral("Bitte das Kennwort eingeben."));
+        for (const char* feld : {"TxtPW1", "TxtPW2"}) {
+            auto* f = d.findChild<QLineEdit*>(QString::fromLatin1(feld));
+            QCOMPARE(f->maxLength(), 15);
+            QCOMPARE(f->echoMode(), QLineEdit::Password);
+            QCOMPARE(f->text(), QString());
+        }
+        QVERIFY(!d.findChild<QProgressBar*>(QStringLiteral("ProgressBar"))->isVisible());
+        QCOMPARE(d.findChild<QPushButton*>(QStringLiteral("befAbbrechen"))->text(), QStringLiteral("&Abbrechen"));
+
+        // Vier Zeichen: abgewiesen, der Dialog bleibt offen; der Hinweis ist trotzdem gespeichert.
+        Tippe(&d, "TxtPW1", QStringLiteral("abcd"));
+        Tippe(&d, "TxtPW2", QStringLiteral("abcd"));
+        Tippe(&d, "txtKennwortHilfe", QStringLiteral("  Der Hund  "));
+        umgebung->dialoge().antworte(Antwort::Ok);
+        Klicke(&d, "befOk");
+        QCOMPARE(umgebung->dialoge().aufrufe().constLast().text,
+                 QStringLiteral("Bitte wählen Sie ein Kennwort, das mindestens 5 Zeichen lang ist!"));
+        QVERIFY(d.isVisible());
+        QCOMPARE(Kennworthilfe(QStringLiteral("Txt")), QStringLiteral("Der Hund"));
+        QCOMPARE(GespeichertesKennwort(), QByteArray());
+
+        // Abbrechen schließt ohne Änderung und ohne den Hinweis zu speichern.
+        Tippe(&d, "txtKennwortHilfe", QStringLiteral("anders"));
+        Klicke(&d, "befAbbrechen");
+        QVERIFY(!d.isVisible());
+        QCOMPARE(Kennworthilfe(QStringLiteral("Txt")), QStringLiteral("Der Hund"));
+    }
+
+    void enterGehtZumNaechstenFeld()
+    {
+        legeKarnelioAn(QStringLiteral("Txt"), QString());
+        PasswortAendern d;
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        auto* pw1 = d.findChild<QLineEdit*>(QStringLiteral("TxtPW1"));
+        auto* pw2 = d.findChild<QLineEdit*>(QStringLiteral("TxtPW2"));
+        pw1->setFocus();
+        QTRY_VERIFY(pw1->hasFocus());
+        QTest::keyClick(pw1, Qt::Key_Return);
+        QTRY_VERIFY(pw2->hasFocus());
+        QVERIFY(d.isVisible());
+        d.close();
+    }
+
+    void schutzAufhebenSchreibtJedenTagKlar()
+    {
+        legeKarnelioAn(QStringLiteral("Txt"), QStringLiteral("geheim1"));
+        sitzung().Lesekennwort = QStringLiteral("geheim1");
+        sitzung().Schreibkennwort = QStringLiteral("geheim1");
+        PasswortAendern d;
+        d.show();
+        Klicke(&d, "befOk");   // beide Felder leer
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        for (const QDate& t : Tage)
+            QCOMPARE(umgebung->leseDatei(t.toString(QStringLiteral("yyyy/")) + Tagesdatei(t, QStringLiteral("Txt"))),
+                     Text(t).toLatin1());
+        QCOMPARE(sitzung().Lesekennwort, QString());
+        QCOMPARE(sitzung().Schreibkennwort, QString());
+        QVERIFY(protokoll().endsWith(QStringLiteral("  Txt, KW geändert !!!\r\n")));
+    }
+
+    void waehrendDesUmschreibensNichtZuSchliessen()
+    {
+        // Der älteste Tag trägt ein anderes Kennwort: mitten im Umschreiben fragt das Programm danach.
+        legeKarnelioAn(QStringLiteral("Txt"), QStringLiteral("geheim1"));
+        sitzung().Schreibkennwort = QStringLiteral("frueher9");
+        QVERIFY(SchreibeTag(Tagesdatei(Tage.first(), QStringLiteral("Txt")), Text(Tage.first())).ok);
+        sitzung().Lesekennwort = QStringLiteral("geheim1");
+        sitzung().Schreibkennwort = QStringLiteral("geheim1");
+
+        PasswortAendern d;
+        d.show();
+        bool geprueft = false;
+        Bediener bediener(QStringLiteral("PaßwortEingabe"), [&](QWidget* frage) {
+            QVERIFY(d.schreibtGerade());
+            QVERIFY(!d.close());
+            d.reject();
+            QVERIFY(d.isVisible());
+            QVERIFY(d.findChild<QProgressBar*>(QStringLiteral("ProgressBar"))->isVisible());
+            QCOMPARE(d.findChild<QLabel*>(QStringLiteral("bezHinweis"))->text(),
+                     QStringLiteral("Texte werden mit neuem Kennwort versehen."));
+            QVERIFY(!d.findChild<QPushButton*>(QStringLiteral("befOk"))->isEnabled());
+            geprueft = true;
+            Tippe(frage, "TxtPWin", QStringLiteral("frueher9"));
+            Klicke(frage, "befOk");
+        });
+        Tippe(&d, "TxtPW1", QStringLiteral("neues123"));
+        Tippe(&d, "TxtPW2", QStringLiteral("neues123"));
+        Klicke(&d, "befOk");
+        QVERIFY(geprueft);
+        QVERIFY(!d.isVisible());
+        QVERIFY(!d.programmEnde());
+        sitzung().KennwortFrage = nullptr;
+        for (const QDate& t : Tage) {
+            sitzung().Lesekennwort = QStringLiteral("neues123");
+            const GelesenerTag tag = LeseTag(Tagesdatei(t, QStringLiteral("Txt")));
+            QCOMPARE(tag.status, Lesestatus::Ok);
+            QCOMPARE(tag.text, Text(t));
+        }
+    }
+
+    // ------------------------------------------------------------ Titelfenster
+
+    void titelUebergabe_data()
+    {
+        QTest::addColumn<QString>("titelAus");
+        QTest::addColumn<qint64>("laufzeit");
+        QTest::addColumn<bool>("strg");
+        QTest::addColumn<int>("takte");   // Tick, an dem übergeben wird
+        QTest::newRow("TitelAus 1") << QStringLiteral("1") << qint64(3600000) << false << 1;
+        QTest::newRow("System frisch gestartet") << QStringLiteral("0") << qint64(20000) << false << 1;
+        QTest::newRow("normal: nach der Wartezeit") << QStringLiteral("0") << qint64(3600000) << false
+                                                    << int(Titel::Wartetakte);
+        QTest::newRow("Strg gehalten: wartet bis zum Loslassen") << QStringLiteral("1") << qint64(3600000) << true
+                                                                 << 30;
+    }
+    void titelUebergabe()
+    {
+        QFETCH(QString, titelAus);
+        QFETCH(qint64, laufzeit);
+        QFETCH(bool, strg);
+        QFETCH(int, takte);
+        SchreibeIni(QString(), QString(), QStringLiteral("TitelAus"), titelAus);
+        QWidget haupt;
+        Titel titel;
+        int takt = 0;
+        titel.strgGedrueckt = [&] { return strg && takt < 30; };
+        titel.systemlaufzeit = [&] { return laufzeit; };
+        titel.show();
+        QCOMPARE(titel.findChild<QLabel*>(QStringLiteral("bezVersion"))->text(),
+                 QStringLiteral("Version 32-Bit ") + Versionstext());
+        // Ohne Hauptfenster wartet der Titel in jedem Fall.
+        ++takt;
+        titel.ZeitTitel_Timer();
+        QVERIFY(titel.findChild<QLabel*>(QStringLiteral("bezLade"))->text().startsWith(QStringLiteral("Lade Programm ")));
+        titel.setzeHauptfenster(&haupt);
+        while (!titel.uebergeben() && takt < 100) {
+            ++takt;
+            titel.ZeitTitel_Timer();
+        }
+        QCOMPARE(takt, qMax(takte, 2));
+        QVERIFY(haupt.isVisible());
+        QVERIFY(!titel.isVisible());
+    }
+};
+
+QTEST_MAIN(TstKennwortFenster)
+#include "tst_kennwort_fenster.moc"
