@@ -40,12 +40,18 @@ public:
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override
     {
-        if (ereignis->type() != QEvent::KeyPress || !ziel->isWidgetType())
+        const QEvent::Type art = ereignis->type();
+        if ((art != QEvent::KeyPress && art != QEvent::ShortcutOverride) || !ziel->isWidgetType())
             return false;
         const auto* taste = static_cast<QKeyEvent*>(ereignis);
         if (taste->key() != Qt::Key_F1
             || (taste->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return false;
+        if (art == QEvent::ShortcutOverride) {
+            // F1 gehört der Hilfe, auch wenn ein Menüpunkt sie als Tastenkürzel trägt.
+            ereignis->accept();
+            return true;
+        }
         const QWidget* fenster = static_cast<QWidget*>(ziel)->window();
         if (qobject_cast<const Hilfefenster*>(fenster))
             ZeigeHilfe();

@@ -3,7 +3,9 @@
 #include "config/Hilfeseiten.h"
 #include "testhilfe/Testumgebung.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QSignalSpy>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -108,9 +110,17 @@ private slots:
         w.setObjectName(fenster);
         auto* feld = new QLineEdit(&w);
         feld->setText(QStringLiteral("Tagestext"));
+        // Ein Menüpunkt mit F1 als Kürzel kommt nicht zum Zug: F1 gehört der Hilfe.
+        auto* aktion = new QAction(&w);
+        aktion->setShortcut(Qt::Key_F1);
+        w.addAction(aktion);
+        QSignalSpy ausgeloest(aktion, &QAction::triggered);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        feld->setFocus();
         QTest::keyClick(feld, Qt::Key_F1);
+        QCOMPARE(ausgeloest.count(), 0);
         Hilfefenster* hilfe = OffeneHilfe();
         QVERIFY(hilfe);
         QTRY_VERIFY(hilfe->isVisible());
