@@ -1,6 +1,7 @@
 #include "cli/Befehle.h"
 
 #include "config/Ini.h"
+#include "config/Kennwort.h"
 #include "config/Ordner.h"
 #include "config/Sitzung.h"
 #include "store/Schutz.h"
@@ -29,23 +30,25 @@ QString OhneEndLeerzeichen(QString text)
     return text;
 }
 
-// Die Datei, an der sich zeigt, ob ein Kennwort zum Karnelio passt: der Tag selbst, sonst
-// der jüngste Tag des Karnelios. Leer, wenn es keinen gibt.
-QString Vergleichstag(const QString& dateiname, const QString& name)
+// Ist das Karnelio geschützt (sein jüngster Tag trägt ein Kennwort), muss das Kennwort
+// dazu passen. Liefert Erfolg und das Kennwort (leer bei einem ungeschützten Karnelio), sonst
+// FalschesKennwort: gemeldet und im Benutzungsprotokoll vermerkt.
+int KarnelioKennwort(Kontext& k, QString& kennwort, const QString& folge)
 {
-    if (QFileInfo::exists(Tagespfad(dateiname)))
-        return dateiname;
-    QDir ordner(Datenordner());
-    QStringList jahre = ordner.entryList({QStringLiteral("[0-9][0-9][0-9][0-9]")}, QDir::Dirs | QDir::NoDotAndDotDot,
-                                         QDir::Name | QDir::Reversed);
-    for (const QString& jahr : jahre) {
-        const QStringList tage = QDir(ordner.filePath(jahr))
-                                     .entryList({QStringLiteral("????????.") + name}, QDir::Files,
-                                                QDir::Name | QDir::Reversed | QDir::IgnoreCase);
-        if (!tage.isEmpty())
-            return tage.first();
-    }
-    return {};
+    kennwort.clear();
+    const QByteArray gespeichert = GespeichertesKennwort();
+    if (gespeichert.isEmpty())
+        return Erfolg;
+    kennwort = k.kennwort(true);
+    if (KennwortPasst(gespeichert, kennwort, k.name))
+        return Erfolg;
+    kennwort.clear();
+    SchreibeProtokoll(k.name + QStringLiteral(", KW falsch !!!"));
+    k.melde(QStringLiteral("Das von Ihnen gewählte Kennwort ist falsch! Das Karnelio »%1« ist mit einem Kennwort "
+                           "geschützt (Umgebungsvariable KARNELIO_KENNWORT oder Eingabe am Terminal).")
+                .arg(k.name)
+            + folge);
+    return FalschesKennwort;
 }
 
 int Lesen(Kontext& k, const QStringList& argumente)
@@ -60,8 +63,13 @@ int Lesen(Kontext& k, const QStringList& argumente)
         return Fehler;
     }
     Sitzung& s = sitzung();
-    s.Lesekennwort = k.kennwort(false);
-    s.Schreibkennwort = s.Lesekennwort;
+    QString kennwort;
+    if (const int r = KarnelioKennwort(k, kennwort, QString()))
+        return r;
+    // Ein ungeschütztes Karnelio kann ältere geschützte Tage haben: dafür gilt das Kennwort
+    // aus der Umgebung, sonst wird gefragt.
+    s.Lesekennwort = kennwort.isEmpty() ? k.kennwort(false) : kennwort;
+    s.Schreibkennwort = kennwort;
     if (k.kennwortErfragbar())
         s.KennwortFrage = [&k](const QString&) {
             const QString vorher = sitzung().Lesekennwort;
@@ -77,6 +85,7 @@ int Lesen(Kontext& k, const QStringList& argumente)
             k.schreibeAus(Zeilen(tag.text).toUtf8() + '\n');
         return Erfolg;
     case Lesestatus::Gesperrt:
+        SchreibeProtokoll(k.name + QStringLiteral(", KW falsch !!!"));
         k.melde(tag.meldung);
         return FalschesKennwort;
     case Lesestatus::Fehler:
@@ -113,23 +122,87 @@ int Schreiben(Kontext& k, const QStringList& argumente)
 
     const QString dateiname = Tagesdatei(datum, k.name);
     Sitzung& s = sitzung();
-    // Ein Tag eines geschützten Karnelios wird nur mit seinem Kennwort geschrieben.
-    const QString vergleich = Vergleichstag(dateiname, k.name);
-    const std::optional<QByteArray> feld = vergleich.isEmpty() ? std::nullopt : GespeichertesKennwortfeld(vergleich);
-    QString kennwort = k.kennwort(feld.has_value());
-    if (feld && !KennwortPasst(*feld, kennwort, k.name)) {
-        k.melde(QStringLiteral("Das Kennwort passt nicht zum Karnelio »%1« (Tag %2). Nichts wurde gespeichert.")
-                    .arg(k.name, QString(vergleich.mid(6, 2) + QLatin1Char('.') + vergleich.mid(4, 2)
-                                          + QLatin1Char('.') + vergleich.left(4))));
-        return FalschesKennwort;
+    // Geschrieben wird, wie das Karnelio geschützt ist: mit seinem Kennwort oder ungeschützt,
+    // nie ein ungeschützter Tag in ein geschütztes Karnelio oder umgekehrt.
+    QString kennwort;
+    if (const int r = KarnelioKennwort(k, kennwort, QStringLiteral(" Nichts wurde gespeichert.")))
+        return r;
+    // Ein vorhandener geschützter Tag wird nur ersetzt, wenn das Kennwort ihn öffnet.
+    QString lesekennwort = kennwort;
+    if (const std::optional<QByteArray> feld = GespeichertesKennwortfeld(dateiname);
+        feld && !KennwortPasst(*feld, lesekennwort, k.name)) {
+        lesekennwort = k.kennwort(true);
+        if (!KennwortPasst(*feld, lesekennwort, k.name)) {
+            SchreibeProtokoll(k.name + QStringLiteral(", KW falsch !!!"));
+            k.melde(QStringLiteral("Der Tag %1 ist mit einem anderen Kennwort geschützt. Nichts wurde gespeichert.")
+                        .arg(datum.toString(QStringLiteral("dd.MM.yyyy"))));
+            return FalschesKennwort;
+        }
     }
-    s.Lesekennwort = kennwort;
+    s.Lesekennwort = lesekennwort;
     s.Schreibkennwort = kennwort;
     const Schreibergebnis e = SchreibeTag(dateiname, text);
     if (!e.ok) {
         k.melde(e.meldung);
         return Fehler;
     }
+    return Erfolg;
+}
+
+int Kennwortbefehl(Kontext& k, const QStringList& argumente)
+{
+    if (!argumente.isEmpty()) {
+        k.melde(QStringLiteral("kennwort erwartet keine weiteren Angaben."));
+        return Fehler;
+    }
+    if (!KennwortschutzMoeglich())
+        return Fehler;
+    Sitzung& s = sitzung();
+    QString alt;
+    if (const int r = KarnelioKennwort(k, alt, QStringLiteral(" Nichts wurde geändert.")))
+        return r;
+    s.Lesekennwort = alt;
+    s.Schreibkennwort = alt;
+
+    QString eins, zwei;
+    Umgebung& u = k.umgebung();
+    if (u.neuesKennwortAusUmgebung) {
+        eins = zwei = *u.neuesKennwortAusUmgebung;
+    } else {
+        const auto frage = [&](const QString& aufforderung) {
+            return u.kennwortAbfrage ? u.kennwortAbfrage(aufforderung) : std::nullopt;
+        };
+        const std::optional<QString> erstes = frage(
+            QStringLiteral("Neues Kennwort für das Karnelio »%1« (leer hebt den Schutz auf): ").arg(k.name));
+        const std::optional<QString> zweites = erstes ? frage(QStringLiteral("Kennworteingabe wiederholen: "))
+                                                      : std::nullopt;
+        if (!erstes || !zweites) {
+            k.melde(QStringLiteral("Kein neues Kennwort: KARNELIO_KENNWORT_NEU ist nicht gesetzt und es gibt kein "
+                                   "Terminal für die Eingabe. Nichts wurde geändert."));
+            return Fehler;
+        }
+        eins = *erstes;
+        zwei = *zweites;
+    }
+    switch (PruefeKennwortaenderung(eins, zwei)) {
+    case Aenderungsschritt::BleibtOffen:
+        return Fehler;
+    case Aenderungsschritt::Schliessen:
+        k.schreibeAus(QStringLiteral("Das Kennwort ist unverändert; kein Tag wurde neu geschrieben.\n").toUtf8());
+        return Erfolg;
+    case Aenderungsschritt::Umschluesseln:
+        break;
+    }
+    const Umschluesselung r = Umschluesseln(eins, {});
+    if (!r.uebersprungen.isEmpty()) {
+        k.melde(r.meldung);
+        return Fehler;
+    }
+    k.schreibeAus((OhneEndLeerzeichen(eins).isEmpty()
+                       ? QStringLiteral("Kennwortschutz aufgehoben: %1 Tage ohne Kennwort neu geschrieben.\n")
+                       : QStringLiteral("Kennwortschutz gesetzt: %1 Tage mit dem neuen Kennwort neu geschrieben.\n"))
+                      .arg(r.umgeschrieben)
+                      .toUtf8());
     return Erfolg;
 }
 
@@ -169,6 +242,9 @@ const QList<Befehl>& Befehlsliste()
          QStringLiteral("gibt den Text des Tages als UTF-8 aus (leerer Tag: nichts)"), Lesen},
         {QStringLiteral("schreiben"), QStringLiteral("schreiben TT.MM.JJJJ"),
          QStringLiteral("speichert den Text von der Standardeingabe als Text des Tages (leer: Tag löschen)"), Schreiben},
+        {QStringLiteral("kennwort"), QStringLiteral("kennwort"),
+         QStringLiteral("setzt, ändert oder entfernt das Kennwort des Karnelios und schreibt dazu jeden Tag neu"),
+         Kennwortbefehl},
     };
     return liste;
 }
@@ -210,7 +286,10 @@ QString Hilfetext()
         "  --hilfe          diese Hilfe\n"
         "\n"
         "Das Kennwort eines geschützten Karnelios kommt aus der Umgebungsvariablen KARNELIO_KENNWORT\n"
-        "(gesetzt, auch leer: keine Frage) oder wird am Terminal ohne Echo erfragt.\n"
+        "(gesetzt, auch leer: keine Frage) oder wird am Terminal ohne Echo erfragt. Geschrieben wird,\n"
+        "wie das Karnelio geschützt ist: nur \"kennwort\" setzt, ändert oder entfernt den Schutz. Das neue\n"
+        "Kennwort (5 bis 15 Zeichen) kommt aus KARNELIO_KENNWORT_NEU (leer: Schutz aufheben) oder wird\n"
+        "am Terminal zweimal erfragt.\n"
         "\n"
         "Rückgabewerte: 0 Erfolg, 1 falscher Aufruf oder Dateifehler, 2 falsches Kennwort.\n");
     return t;

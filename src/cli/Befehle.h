@@ -24,6 +24,8 @@ struct Umgebung {
     QIODevice* fehler = nullptr;    // stderr
     // Wert von KARNELIO_KENNWORT, wenn gesetzt (auch leer: dann ohne Kennwort, ohne Frage).
     std::optional<QString> kennwortAusUmgebung;
+    // Wert von KARNELIO_KENNWORT_NEU für den Befehl kennwort (leer: Schutz aufheben).
+    std::optional<QString> neuesKennwortAusUmgebung;
     // Fragt am Terminal ohne Echo nach einem Kennwort; std::nullopt ohne Terminal.
     std::function<std::optional<QString>(const QString& aufforderung)> kennwortAbfrage;
 };

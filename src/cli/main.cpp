@@ -57,6 +57,8 @@ int main(int argc, char* argv[])
     umgebung.fehler = &fehler;
     if (qEnvironmentVariableIsSet("KARNELIO_KENNWORT"))
         umgebung.kennwortAusUmgebung = qEnvironmentVariable("KARNELIO_KENNWORT");
+    if (qEnvironmentVariableIsSet("KARNELIO_KENNWORT_NEU"))
+        umgebung.neuesKennwortAusUmgebung = qEnvironmentVariable("KARNELIO_KENNWORT_NEU");
     umgebung.kennwortAbfrage = FrageKennwort;
 
     const int ergebnis = Karnelio::Kommandozeile::Ausfuehren(app.arguments().mid(1), umgebung);

@@ -28,11 +28,16 @@ class TstCli : public QObject {
     std::unique_ptr<Testumgebung> umgebung;
 
     // Startet karnelio-cli; kennwort std::nullopt gibt es nicht, damit nie ein Terminal gefragt wird.
-    Lauf starte(const QStringList& argumente, const QByteArray& eingabe = {}, const QString& kennwort = {})
+    // neu: KARNELIO_KENNWORT_NEU für den Befehl kennwort.
+    Lauf starte(const QStringList& argumente, const QByteArray& eingabe = {}, const QString& kennwort = {},
+                const std::optional<QString>& neu = std::nullopt)
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("KARNELIO_KENNWORT"), kennwort);
+        env.remove(QStringLiteral("KARNELIO_KENNWORT_NEU"));
+        if (neu)
+            env.insert(QStringLiteral("KARNELIO_KENNWORT_NEU"), *neu);
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(KARNELIO_CLI), argumente);
         if (!p.waitForStarted())
@@ -79,30 +84,34 @@ private slots:
         QCOMPARE(l.code, 0);
         QCOMPARE(umgebung->leseDatei(TagDatei), QByteArray("Heute"));
 
-        l = starte(schreiben, "Heute\n", QStringLiteral("abc"));
+        // Ein Kennwort beim Schreiben schützt kein ungeschütztes Karnelio; das tut nur kennwort.
+        l = starte(schreiben, "Heute\n", QStringLiteral("abcde"));
+        QCOMPARE(l.code, 0);
+        QCOMPARE(umgebung->leseDatei(TagDatei), QByteArray("Heute"));
+        l = starte({QStringLiteral("kennwort")}, {}, {}, QStringLiteral("abcde"));
         QCOMPARE(l.code, 0);
         const QByteArray datei = umgebung->leseDatei(TagDatei);
         QCOMPARE(datei.size(), 45);
         QVERIFY(datei.startsWith("..Karnelio verschl\xFCsselt "));
-        QVERIFY(!datei.contains("Heute") && !datei.contains("abc"));
+        QVERIFY(!datei.contains("Heute") && !datei.contains("abcde"));
 
-        l = starte(lesen, {}, QStringLiteral("abc"));
+        l = starte(lesen, {}, QStringLiteral("abcde"));
         QCOMPARE(l.code, 0);
         QCOMPARE(l.aus, QByteArray("Heute\n"));
 
-        l = starte(lesen, {}, QStringLiteral("abd"));
+        l = starte(lesen, {}, QStringLiteral("abcdf"));
         QCOMPARE(l.code, 2);
         QVERIFY(l.aus.isEmpty());
-        QVERIFY2(l.fehler.contains("mit einem anderen Kennwort gesch\xC3\xBCtzt"), l.fehler.constData());
+        QVERIFY2(l.fehler.contains("Kennwort ist falsch"), l.fehler.constData());
 
         // Falsches Kennwort beim Schreiben: nichts geschrieben, nichts gelöscht.
         for (const QByteArray& text : {QByteArray("Anders\n"), QByteArray()}) {
-            l = starte(schreiben, text, QStringLiteral("abd"));
+            l = starte(schreiben, text, QStringLiteral("abcdf"));
             QCOMPARE(l.code, 2);
             QCOMPARE(umgebung->leseDatei(TagDatei), datei);
         }
 
-        l = starte(schreiben, {}, QStringLiteral("abc"));
+        l = starte(schreiben, {}, QStringLiteral("abcde"));
         QCOMPARE(l.code, 0);
         QVERIFY(!umgebung->gibtEs(TagDatei));
 
@@ -197,13 +206,13 @@ private slots:
         QTest::addColumn<std::optional<QString>>("terminal");
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("fragen");
-        QTest::newRow("lesen, richtig") << "lesen" << true << std::optional<QString>("abc") << 0 << 1;
-        QTest::newRow("lesen, falsch") << "lesen" << true << std::optional<QString>("abd") << 2 << 1;
+        QTest::newRow("lesen, richtig") << "lesen" << true << std::optional<QString>("abcde") << 0 << 1;
+        QTest::newRow("lesen, falsch") << "lesen" << true << std::optional<QString>("abcdf") << 2 << 1;
         QTest::newRow("lesen, kein Terminal") << "lesen" << true << std::optional<QString>() << 2 << 1;
-        QTest::newRow("lesen, ungeschützt") << "lesen" << false << std::optional<QString>("abc") << 0 << 0;
-        QTest::newRow("schreiben, richtig") << "schreiben" << true << std::optional<QString>("abc") << 0 << 1;
-        QTest::newRow("schreiben, falsch") << "schreiben" << true << std::optional<QString>("abd") << 2 << 1;
-        QTest::newRow("schreiben, ungeschützt") << "schreiben" << false << std::optional<QString>("abc") << 0 << 0;
+        QTest::newRow("lesen, ungeschützt") << "lesen" << false << std::optional<QString>("abcde") << 0 << 0;
+        QTest::newRow("schreiben, richtig") << "schreiben" << true << std::optional<QString>("abcde") << 0 << 1;
+        QTest::newRow("schreiben, falsch") << "schreiben" << true << std::optional<QString>("abcdf") << 2 << 1;
+        QTest::newRow("schreiben, ungeschützt") << "schreiben" << false << std::optional<QString>("abcde") << 0 << 0;
     }
     void kennwortVomTerminal()
     {
@@ -213,7 +222,9 @@ private slots:
         QFETCH(int, code);
         QFETCH(int, fragen);
         // Geschützt ist ein anderer Tag desselben Karnelios; für schreiben zählt der jüngste.
-        QCOMPARE(starte({"schreiben", "05.01.1997"}, "Heute", geschuetzt ? QStringLiteral("abc") : QString()).code, 0);
+        QCOMPARE(starte({"schreiben", "05.01.1997"}, "Heute").code, 0);
+        if (geschuetzt)
+            QCOMPARE(starte({"kennwort"}, {}, {}, QStringLiteral("abcde")).code, 0);
         const QByteArray vorher = umgebung->leseDatei(TagDatei);
         QStringList gefragt;
         const QString datum = befehl == QLatin1String("lesen") ? QStringLiteral("05.01.1997") : QStringLiteral("06.01.1997");
