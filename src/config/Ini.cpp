@@ -287,9 +287,15 @@ std::shared_ptr<const Inhalt> Geparst(const QString& pfad)
     QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
         return nullptr;
-    std::shared_ptr<const Inhalt> inhalt = Zerlege(std::move(bytes));
     const Stand gelesen = AusStat(st);
-    z.dateien.insert(pfad, {gelesen, inhalt, gelesen.mtime + Unschaerfe < JetztNs()});
+    const bool sicher = gelesen.mtime + Unschaerfe < JetztNs();
+    // Eine junge Datei wird gelesen, aber nur neu zerlegt, wenn sich ihr Inhalt geändert hat.
+    std::shared_ptr<const Inhalt> inhalt;
+    if (it != z.dateien.constEnd() && it->inhalt->bytes == bytes)
+        inhalt = it->inhalt;
+    else
+        inhalt = Zerlege(std::move(bytes));
+    z.dateien.insert(pfad, {gelesen, inhalt, sicher});
     return inhalt;
 }
 
@@ -432,10 +438,14 @@ QString SchreibeIni(const QString& datei, const QString& abschnitt, const QStrin
         && QDir::cleanPath(ziel.absolutePath()) == QDir::cleanPath(Windowsordner()))
         QDir().mkpath(Windowsordner());
     QSaveFile f(pfad);
-    if (f.open(QIODevice::WriteOnly) && f.write(neu) == neu.size())
-        f.commit();
-    // Auch bei gleicher Zeitmarke nie die alte Fassung weiterverwenden.
+    const bool ok = f.open(QIODevice::WriteOnly) && f.write(neu) == neu.size() && f.commit();
+    // Nie die alte Fassung weiterverwenden. Die neue gilt als jung: das nächste Lesen
+    // vergleicht sie Byte für Byte mit der Platte, ehe es sie verwendet.
     z.dateien.remove(pfad);
+    if (ok) {
+        if (const std::optional<Stand> stand = StandVon(pfad))
+            z.dateien.insert(pfad, {*stand, Zerlege(neu), false});
+    }
     return geschrieben;
 }
 

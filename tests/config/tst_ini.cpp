@@ -335,6 +335,10 @@ private slots:
         QCOMPARE(LeseIni(QString(), QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("3"));
         SchreibeIni(QString(), QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("4"));
         QCOMPARE(LeseIni(QString(), QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("4"));
+        // Nach dem eigenen Schreiben ändert ein anderes Programm die Datei an Ort und Stelle.
+        QCOMPARE(Lies(meridax()), QByteArray("[A]\r\nk=4\r\n"));
+        Schreib(meridax(), "[A]\r\nk=5\r\n");
+        QCOMPARE(LeseIni(QString(), QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("5"));
     }
 
     void zweiProgrammeSchreibenGleichzeitig()
