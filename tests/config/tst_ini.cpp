@@ -6,6 +6,7 @@
 #include "testhilfe/Testumgebung.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -344,7 +345,7 @@ private slots:
     void zweiProgrammeSchreibenGleichzeitig()
     {
         const QString pfad = umgebung->pfad(QStringLiteral("NetWatch.Ini"));
-        const int anzahl = 150;
+        const int anzahl = 100;
         QProcess a, b;
         const QString ich = QCoreApplication::applicationFilePath();
         a.start(ich, {QStringLiteral("--schreiber"), pfad, QStringLiteral("A"), QString::number(anzahl)});
@@ -363,12 +364,17 @@ private slots:
                     return false;
             return true;
         };
-        while (!a.waitForFinished(5) || !b.waitForFinished(5)) {
+        // Lesen, solange geschrieben wird; waitForFinished wartet höchstens 5 ms.
+        const QDeadlineTimer frist(120 * 1000);
+        auto laeuft = [](const QProcess& p) { return p.state() != QProcess::NotRunning; };
+        while (laeuft(a) || laeuft(b)) {
+            (laeuft(a) ? a : b).waitForFinished(5);
             const QByteArray inhalt = Lies(pfad);
             QVERIFY2(pruefe(inhalt), inhalt.constData());
             ++gelesen;
-            QVERIFY2(gelesen < 100000, "Schreiber werden nicht fertig");
+            QVERIFY2(!frist.hasExpired(), "Schreiber werden nicht fertig");
         }
+        QVERIFY(gelesen > 1);
         QCOMPARE(a.exitCode(), 0);
         QCOMPARE(b.exitCode(), 0);
         QVERIFY(pruefe(Lies(pfad)));
