@@ -1,5 +1,7 @@
 #include "mainwindow/Main.h"
 
+#include "mainwindow/Menues.h"
+
 #include "calendar/Datum.h"
 #include "calendar/Tagesindex.h"
 #include "config/Dialoge.h"
@@ -153,6 +155,7 @@ Main::Main(QWidget* eltern)
     beenden = [](int code) { QCoreApplication::exit(code); };
     BaueFenster();
     BaueMenues();
+    BaueBefehle();
     BaueStatuszeile();
     tagesindex().statusAnzeige = [this](const QString& t) { ZeigeStatus(t); };
     SetzeTitelanzeige([this](const QString& titel) { setWindowTitle(titel); });
@@ -716,7 +719,7 @@ QLabel* Main::Statusfeld(const QString& schluessel) const
 
 QMenu* Main::Menue(const QString& name) const
 {
-    return m_menues.value(name);
+    return m_menues.value(name, m_befehle ? m_befehle->menue(name) : nullptr);
 }
 
 void Main::SetzeStatusfeld(const QString& schluessel, const QString& text, const QString& tipp)
@@ -765,17 +768,12 @@ void Main::ZeitTxtInfo_Timer()
 
 void Main::ZeitAutosave_Timer()
 {
-    if (m_autosaveZaehler < 1) {
-        if (!m_fehlerGemeldet)
-            SichereTag();
-        else
-            SichereTag(true);   // schon gemeldet: still weiter versuchen
-        m_autosaveZaehler = int(std::abs(zahlAusText(
-            LeseIni(QString(), QString(), QStringLiteral("Autosave"), QStringLiteral("1")))));
-        if (m_autosaveZaehler < 1)
-            m_zeitAutosave->stop();
-    }
-    --m_autosaveZaehler;
+    // schon gemeldeter Schreibfehler: still weiter versuchen
+    const bool weiter = m_autosave.schritt([this] { SichereTag(m_fehlerGemeldet); },
+                                           LeseIni(QString(), QString(), QStringLiteral("Autosave"),
+                                                   QStringLiteral("1")));
+    if (!weiter)
+        m_zeitAutosave->stop();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -921,6 +919,8 @@ void Main::mnuGeheZu_Click()
 
 bool Main::eventFilter(QObject* objekt, QEvent* ereignis)
 {
+    if (TextEreignis(objekt, ereignis))
+        return true;
     if (objekt == m_text && ereignis->type() == QEvent::KeyPress) {
         const auto* taste = static_cast<QKeyEvent*>(ereignis);
         if (taste->modifiers() == Qt::AltModifier
@@ -945,17 +945,6 @@ void Main::PulBeschreiben_Click()
     const Schreibergebnis r = Beschreiben();
     if (!r.ok)
         Fehlerbehandlung(r.fehler ? r.fehler : 75, QStringLiteral("Beschreibung speichern"), r.meldung);
-}
-
-void Main::PulLaden_Click()
-{
-    // Bis der Dialog "Karnelio öffnen" da ist, öffnet dieser Befehl "Txt" am gezeigten Tag.
-    sitzung().IndexStand = 0;
-    if (!ZeigeTag())
-        return;
-    const QString name = QStringLiteral("Txt");
-    sitzung().AktuellerName = name;
-    OeffneKarnelio(GezeigtesDatum());
 }
 
 void Main::mnuKrLoeschen_Click()

@@ -4,6 +4,7 @@
 // Stelle, die sagt, welcher Tag gezeigt wird: wer einen Tag zeigen will, schreibt sein Datum
 // dorthin (SetzeDatum), und das Fenster sichert den bisherigen Tag und lädt den neuen.
 
+#include "mainwindow/Bearbeiten.h"
 #include "mainwindow/Tagesanzeige.h"
 
 #include <QDate>
@@ -22,6 +23,8 @@ class QTimer;
 class QToolBar;
 
 namespace Karnelio {
+
+class Menues;
 
 class Main : public QMainWindow {
     Q_OBJECT
@@ -80,6 +83,26 @@ public:
     void PulLaden_Click();
     void PulBeenden_Click();
 
+    // Bearbeiten-Menü, Öffnen, zuletzt benutzte Karnelios, Hypersprung, Info, Zufallstage.
+    void PulDatei_Click();          // Öffnen des Menüs "&Karnelio"
+    void PulBearbeiten_Click();     // Öffnen des Menüs "&Bearbeiten": Freigaben
+    void mnuUndo_Click();
+    void PulAusschneiden_Click();
+    void PulKopieren_Click();
+    void mnuZAeinfg_Click();
+    void mnuUhrEinfg_Click();
+    void mnuDateEinfg_Click();
+    void PulAllesMarkieren_Click();
+    void PulOrdnen_Click();
+    void mnuMarkCRdel_Click();
+    void mnuZuletzt_Click(int index);
+    void Hypersprung(const QString& name, const QDate& datum);
+    void text_DblClick();           // wirkt auf die Markierung des Textfelds
+    void PulInfo_Click();
+    void mnuMakeRnd_Click();
+    // Alle Menüeinträge und Knöpfe der Werkzeugleiste.
+    Menues& Befehle() const;
+
     // Die Zeitgeber (auch für Tests direkt aufrufbar).
     void zeitInit_Timer();
     void ZeitTextInfo_Timer();
@@ -101,6 +124,8 @@ private:
     void Form_Load();
     void BaueFenster();
     void BaueMenues();
+    void BaueBefehle();
+    bool TextEreignis(QObject* objekt, QEvent* ereignis);
     void BaueStatuszeile();
     QAction* Aktion(QMenu* menue, const QString& name, const QString& beschriftung,
                     const QKeySequence& taste, void (Main::*befehl)());
@@ -135,7 +160,7 @@ private:
     void SetzeStimmung() {}
     void SichereStimmung() {}
     void ZeigeBild() {}
-    void ZuletztListe() {}
+    void ZuletztListe();
     void BildAnzeigeEinstellen(int) {}
 
     QPlainTextEdit* m_text = nullptr;
@@ -161,7 +186,8 @@ private:
     bool m_ersterInit = true;
     bool m_beendet = false;
     bool m_fehlerGemeldet = false;   // Autosave: Schreibfehler dieses Tages schon gemeldet
-    int m_autosaveZaehler = 0;
+    AutosaveZaehler m_autosave;
+    Menues* m_befehle = nullptr;
     QString m_bezugText;             // leer: beim nächsten Laden neu lesen
     QString m_bezugDatum;
 };

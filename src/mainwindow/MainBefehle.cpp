@@ -1,0 +1,336 @@
+// Die Befehle des Hauptfensters aus den Menüs und der Werkzeugleiste: Bearbeiten, Rückgängig,
+// Einfügen, Öffnen, die zuletzt benutzten Karnelios, der Hypersprung, Info, Zufallstage.
+#include "mainwindow/Main.h"
+
+#include "calendar/Datum.h"
+#include "calendar/Tagesindex.h"
+#include "config/Dialoge.h"
+#include "config/Fehler.h"
+#include "config/Ini.h"
+#include "config/Oeffnen.h"
+#include "config/OeffnenDialog.h"
+#include "config/Sitzung.h"
+#include "config/Uhr.h"
+#include "mainwindow/InfoFenster.h"
+#include "mainwindow/Menues.h"
+#include "mainwindow/Textbefehle.h"
+#include "mainwindow/Wechsel.h"
+#include "store/Tagesspeicher.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTextCursor>
+#include <QToolBar>
+
+namespace Karnelio {
+
+namespace {
+
+// Die Einträge des Bearbeiten-Menüs, deren Freigabe beim Öffnen des Menüs wechselt.
+const char* const Markierungsbefehle[] = {"PulAusschneiden", "PulKopieren", "PulOrdnen",
+                                           "mnuMarkPrint", "mnuMarkCRdel", "mnuZAeinfg",
+                                           "PulAllesMarkieren"};
+
+// true, wenn der Eintrag frei ist und jedes Menü darüber auch.
+bool aktiv(const QAction* a)
+{
+    if (!a->isEnabled() || !a->isVisible())
+        return false;
+    for (const QObject* o : a->associatedObjects())
+        if (const auto* m = qobject_cast<const QMenu*>(o))
+            if (!aktiv(m->menuAction()))
+                return false;
+    return true;
+}
+
+} // namespace
+
+Menues& Main::Befehle() const
+{
+    return *m_befehle;
+}
+
+void Main::BaueBefehle()
+{
+    m_befehle = new Menues(this);
+    Menues& m = *m_befehle;
+    m_text->setUndoRedoEnabled(false);
+    m_text->viewport()->installEventFilter(this);
+    m.werkzeugleiste()->show();
+
+    // Befehle des Bearbeiten-Menüs tun nichts, solange das Menü gesperrt ist (Nur-Lesen).
+    auto bearbeiten = [this, &m](const char* name, void (Main::*befehl)()) {
+        m.verbinde(QString::fromUtf8(name), [this, befehl] {
+            if (Befehle().menue(QStringLiteral("PulBearbeiten"))->menuAction()->isEnabled())
+                (this->*befehl)();
+        });
+    };
+    bearbeiten("mnuUndo", &Main::mnuUndo_Click);
+    bearbeiten("PulAusschneiden", &Main::PulAusschneiden_Click);
+    bearbeiten("PulKopieren", &Main::PulKopieren_Click);
+    bearbeiten("mnuZAeinfg", &Main::mnuZAeinfg_Click);
+    bearbeiten("mnuUhrEinfg", &Main::mnuUhrEinfg_Click);
+    bearbeiten("mnuDateEinfg", &Main::mnuDateEinfg_Click);
+    bearbeiten("PulAllesMarkieren", &Main::PulAllesMarkieren_Click);
+    bearbeiten("PulOrdnen", &Main::PulOrdnen_Click);
+    bearbeiten("mnuMarkCRdel", &Main::mnuMarkCRdel_Click);
+
+    m.verbinde(QStringLiteral("PulLaden"), [this] { PulLaden_Click(); });
+    for (int i = 0; i < ZuletztAnzahl; ++i)
+        m.verbinde(QStringLiteral("mnuZuletzt_%1").arg(i), [this, i] { mnuZuletzt_Click(i); });
+    m.verbinde(QStringLiteral("PulInfo"), [this] { PulInfo_Click(); });
+    m.verbinde(QStringLiteral("mnuMakeRnd"), [this] { mnuMakeRnd_Click(); });
+
+    QMenu* bearbeitenMenue = m.menue(QStringLiteral("PulBearbeiten"));
+    connect(bearbeitenMenue, &QMenu::aboutToShow, this, [this] { PulBearbeiten_Click(); });
+    // Geschlossen gelten die Tastenkürzel wieder alle (Kopieren einer leeren Markierung legt,
+    // wie der Knopf, leeren Text ab).
+    connect(bearbeitenMenue, &QMenu::aboutToHide, this, [this] {
+        for (const char* name : Markierungsbefehle)
+            Befehle().freigeben(QString::fromLatin1(name), true);
+    });
+    connect(m.menue(QStringLiteral("PulDatei")), &QMenu::aboutToShow, this, [this] { PulDatei_Click(); });
+}
+
+bool Main::TextEreignis(QObject* objekt, QEvent* ereignis)
+{
+    if (!m_befehle)
+        return false;
+    if (objekt == m_text) {
+        if (ereignis->type() == QEvent::KeyPress) {
+            // Der Tabulator fügt nichts ein und wechselt nicht das Feld.
+            const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+            if (taste == Qt::Key_Tab || taste == Qt::Key_Backtab)
+                return true;
+        } else if (ereignis->type() == QEvent::ShortcutOverride) {
+            // Tastenkürzel der Menüs gehen vor die eingebauten des Textfelds (Strg+C, Strg+Z, ...).
+            auto* taste = static_cast<QKeyEvent*>(ereignis);
+            const QKeySequence folge(taste->keyCombination());
+            for (const QString& name : m_befehle->eintragsnamen()) {
+                const QAction* a = m_befehle->aktion(name);
+                if (!a->shortcut().isEmpty() && a->shortcut() == folge && aktiv(a)) {
+                    ereignis->ignore();
+                    return true;
+                }
+            }
+        }
+    } else if (objekt == m_text->viewport() && ereignis->type() == QEvent::MouseButtonDblClick) {
+        const auto* maus = static_cast<QMouseEvent*>(ereignis);
+        if (maus->button() != Qt::LeftButton)
+            return false;
+        // Das Wort unter der Maus bis zum nächsten Leerraum, mit Klammern und Punkten.
+        const int stelle = m_text->cursorForPosition(maus->position().toPoint()).position();
+        const Wortbereich wort = WortAnStelle(m_text->toPlainText(), stelle);
+        QTextCursor c = m_text->textCursor();
+        c.setPosition(wort.anfang);
+        c.setPosition(wort.anfang + wort.laenge, QTextCursor::KeepAnchor);
+        m_text->setTextCursor(c);
+        text_DblClick();
+        return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------
+// Bearbeiten
+
+void Main::PulBearbeiten_Click()
+{
+    SetzeBearbeitenFreigaben(Befehle(), m_text);
+}
+
+void Main::PulDatei_Click()
+{
+    Befehle().freigeben(QStringLiteral("PulKennwortschutz"), !sitzung().NurLesen);
+}
+
+void Main::mnuUndo_Click()
+{
+    QString gezeigt = m_text->toPlainText();
+    if (!TauscheMitLadetext(gezeigt, Ladetext, Geaendert))
+        return;
+    m_text->setPlainText(gezeigt);
+    Geaendert = true;
+    ZeigeUngesichert();
+}
+
+void Main::PulAusschneiden_Click()
+{
+    Ausschneiden(m_text);
+    // Auch eine leere Markierung gilt als Änderung.
+    Geaendert = true;
+    ZeigeUngesichert();
+}
+
+void Main::PulKopieren_Click()
+{
+    Kopieren(m_text);
+}
+
+void Main::mnuZAeinfg_Click()
+{
+    EinfuegenAusZwischenablage(m_text);
+}
+
+void Main::mnuUhrEinfg_Click()
+{
+    EinfuegenAmCursor(m_text, Jetzt().time().toString(QStringLiteral("hh:mm")) + QLatin1Char(' '));
+}
+
+void Main::mnuDateEinfg_Click()
+{
+    EinfuegenAmCursor(m_text, DatumAlsText(Heute()) + QLatin1Char(' '));
+}
+
+void Main::PulAllesMarkieren_Click()
+{
+    AllesMarkierenUndKopieren(m_text);
+}
+
+void Main::PulOrdnen_Click()
+{
+    OrdneMarkierungImFeld(m_text);
+    ZeigeUngesichert();
+}
+
+void Main::mnuMarkCRdel_Click()
+{
+    EntferneZeilenumbruecheImFeld(m_text);
+    ZeigeUngesichert();
+}
+
+// ---------------------------------------------------------------------------------------
+// Karnelios wechseln
+
+void Main::ZuletztListe()
+{
+    Menues& m = Befehle();
+    QStringList bisher;
+    for (int i = 0; i < ZuletztAnzahl; ++i)
+        bisher << LeseIni(QString(), QString(), QStringLiteral("MnuZuletzt%1").arg(i),
+                          m.aktion(QStringLiteral("mnuZuletzt_%1").arg(i))->text());
+    QString name = sitzung().AktuellerName;
+    const QString beschreibung = name.isEmpty() ? QString() : LeseBeschreibung(name, 0);
+    const QStringList neu = Karnelio::ZuletztListe(bisher, sitzung().AktuellerName, beschreibung);
+    for (int i = 0; i < ZuletztAnzahl; ++i) {
+        QAction* a = m.aktion(QStringLiteral("mnuZuletzt_%1").arg(i));
+        a->setText(neu[i]);
+        a->setVisible(ZuletztSichtbar(neu[i]));
+        SchreibeIni(QString(), QString(), QStringLiteral("MnuZuletzt%1").arg(i), neu[i]);
+    }
+}
+
+void Main::mnuZuletzt_Click(int index)
+{
+    sitzung().IndexStand = 0;
+    if (!ZeigeTag())
+        return;
+    const QAction* a = Befehle().aktion(QStringLiteral("mnuZuletzt_%1").arg(index));
+    const QString name = a && ZuletztSichtbar(a->text()) ? ZuletztName(a->text()) : QString();
+    if (!KarnelioVorhanden(name)) {
+        Ton(QStringLiteral("#SystemHand"));
+        Frage(QStringLiteral("Kann das zuletzt benutzte Karnelio »") + name + QStringLiteral("« nicht finden."),
+              Knoepfe::Ok, Symbol::Ausruf, QStringLiteral("Karnelio nicht gefunden"));
+        return;
+    }
+    sitzung().AktuellerName = name;
+    OeffneKarnelio(GezeigtesDatum());
+}
+
+void Main::PulLaden_Click()
+{
+    sitzung().IndexStand = 0;
+    if (!ZeigeTag())
+        return;
+    const OeffnenWahl wahl = WaehleKarnelio(this, sitzung().AktuellerName, GezeigtesDatum());
+    if (wahl.name.isEmpty())
+        return;
+    sitzung().AktuellerName = wahl.name;
+    QDate datum = DatumAusText(wahl.datum);
+    OeffneKarnelio(datum.isValid() ? datum : GezeigtesDatum());
+}
+
+void Main::Hypersprung(const QString& name, const QDate& datum)
+{
+    sitzung().IndexStand = 0;
+    if (!ZeigeTag())
+        return;
+    if (!KarnelioVorhanden(name)) {
+        Ton(QStringLiteral("#SystemHand"));
+        Frage(QStringLiteral("Kann das per Hypersprung angewählte Karnelio »") + name
+                  + QStringLiteral("« nicht finden."),
+              Knoepfe::Ok, Symbol::Ausruf, QStringLiteral("Karnelio Hypersprung"));
+        return;
+    }
+    sitzung().AktuellerName = name;
+    OeffneKarnelio(datum);
+}
+
+void Main::text_DblClick()
+{
+    const Doppelklick d = DeuteDoppelklick(MarkierterText(m_text));
+    switch (d.art) {
+    case Doppelklick::Hypersprung:
+        Hypersprung(d.name, GezeigtesDatum());
+        break;
+    case Doppelklick::Datum:
+        SetzeDatum(d.datum);
+        break;
+    case Doppelklick::Lesezeichen:
+        if (QAction* lesezeichen = Befehle().aktion(QStringLiteral("mnuLesezeichen"));
+            lesezeichen && Befehle().gebaut(QStringLiteral("mnuLesezeichen")))
+            lesezeichen->trigger();
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Hilfe und Weiteres
+
+void Main::PulInfo_Click()
+{
+    ZeigeInfo(this);
+}
+
+void Main::mnuMakeRnd_Click()
+{
+    if (sitzung().AktuellerName.isEmpty())
+        return;
+    const std::optional<QString> antwort = dialoge().eingabe(
+        QStringLiteral("Wie viele Tage ohne Eintrag sollen mit ihrem Datum als Text angelegt werden?"),
+        QStringLiteral("Zufallstage anlegen"), QStringLiteral("10"));
+    if (!antwort)
+        return;
+    const int anzahl = int(qBound(0LL, GanzzahlAusText(*antwort), 10000LL));
+    if (anzahl < 1)
+        return;
+    if (!SichereTag())
+        return;
+    // Zwischen dem ersten Eintrag (ohne Eintrag: vor zehn Jahren) und heute.
+    ErstelleTagesliste(true);
+    QSet<qint32> belegt;
+    for (qint32 k : tagesindex().tage())
+        belegt.insert(k);
+    QDate von = Heute().addYears(-10);
+    if (tagesindex().TageAnzahl() > 0)
+        von = DatumAusSchluessel(tagesindex().schluessel(1));
+    const QList<QDate> tage = WaehleZufallstage(
+        InJahresgrenzen(von), Heute(), anzahl,
+        [&belegt](const QDate& d) { return belegt.contains(Tagesschluessel(d)); },
+        *QRandomGenerator::global());
+    for (const QDate& tag : tage) {
+        SetzeDatum(tag);
+        if (GezeigtesDatum() != tag)
+            return;   // der bisherige Tag ließ sich nicht sichern
+        m_text->setPlainText(DatumAlsText(tag));
+    }
+    SichereTag();
+}
+
+} // namespace Karnelio
