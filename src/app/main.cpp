@@ -3,6 +3,7 @@
 #include "config/Ordner.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/Sitzungsende.h"
+#include "store/StrgTaste.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtDeutsch);
     Karnelio::setzeDialoge(std::make_unique<Karnelio::DialogeQt>());
+    Karnelio::RichteStrgAbfrageEin();   // CtrlKey fragt die Fensteroberfläche
     Karnelio::SichereOrdner();
 
     Karnelio::Main fenster;
