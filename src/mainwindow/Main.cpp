@@ -538,6 +538,10 @@ bool Main::DarfTagVerlassen(const QString& wohin)
 {
     if (SichereTag())
         return true;
+    // Abbruch im Fehlerfenster heißt: auf dem Tag bleiben. Ignorieren fragt, ob der Text
+    // aufgegeben werden soll.
+    if (m_letzteFehlerantwort != Antwort::Ignorieren)
+        return false;
     Ton(QStringLiteral("#SystemExclamation"));
     return Frage(QStringLiteral("Der Text vom ") + AktuellesDatum
                      + QStringLiteral(" ist nicht gespeichert.~~Wollen Sie trotzdem ") + wohin
@@ -665,6 +669,7 @@ bool Main::SichereTag(bool still)
     SichereStimmung();
     const QString inhalt = OhneEndleerzeichen(TagAusTextfeld(m_text->toPlainText()));
     bool ok = false;
+    m_letzteFehlerantwort = Antwort::Keine;
     for (;;) {
         const Schreibergebnis r = SchreibeTag(TagesDatei, inhalt);
         if (r.ok) {
@@ -678,6 +683,7 @@ bool Main::SichereTag(bool still)
                                                + QStringLiteral(" speichern"),
                                            r.meldung);
         m_fehlerGemeldet = true;
+        m_letzteFehlerantwort = a;
         if (a != Antwort::Wiederholen)
             break;
     }

@@ -5,6 +5,7 @@
 // dorthin (SetzeDatum), und das Fenster sichert den bisherigen Tag und lädt den neuen.
 
 #include "mainwindow/Bearbeiten.h"
+#include "config/Dialoge.h"
 #include "mainwindow/Tagesanzeige.h"
 
 #include <QDate>
@@ -186,6 +187,7 @@ private:
     bool m_ersterInit = true;
     bool m_beendet = false;
     bool m_fehlerGemeldet = false;   // Autosave: Schreibfehler dieses Tages schon gemeldet
+    Antwort m_letzteFehlerantwort = Antwort::Keine;   // Wahl im letzten Schreibfehler
     AutosaveZaehler m_autosave;
     Menues* m_befehle = nullptr;
     QString m_bezugText;             // leer: beim nächsten Laden neu lesen

@@ -1,0 +1,506 @@
+// Das Hauptfenster, bedient über die Namen seiner Steuerelemente.
+#include "calendar/Tagesindex.h"
+#include "config/Ini.h"
+#include "config/OeffnenDialog.h"
+#include "config/Sitzung.h"
+#include "mainwindow/Main.h"
+#include "mainwindow/Sitzungsende.h"
+#include "testhilfe/Testumgebung.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <csignal>
+
+using namespace Karnelio;
+
+class TstMain : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Testumgebung> umgebung;
+    std::unique_ptr<Main> fenster;
+    QList<int> beendet;
+
+    // Fenster anlegen, zeigen und warten, bis der Startzeitgeber das Karnelio geöffnet hat.
+    void starte()
+    {
+        fenster = std::make_unique<Main>();
+        fenster->beenden = [this](int code) { beendet << code; };
+        fenster->resize(1000, 700);
+        fenster->show();
+        QTRY_VERIFY(text()->isEnabled());
+        QCOMPARE(sitzung().AktuellerName, QStringLiteral("Txt"));
+    }
+    QPlainTextEdit* text() const { return fenster->findChild<QPlainTextEdit*>(QStringLiteral("text")); }
+    QString label(const char* name) const
+    {
+        auto* l = fenster->findChild<QLabel*>(QString::fromLatin1(name));
+        return l ? l->text() : QStringLiteral("<fehlt>");
+    }
+    QLabel* feld(const char* schluessel) const
+    {
+        return fenster->statusBar()->findChild<QLabel*>(QString::fromLatin1(schluessel));
+    }
+    void knopf(int index)
+    {
+        auto* b = fenster->findChild<QPushButton*>(QStringLiteral("BefDatumWechsel_%1").arg(index));
+        QVERIFY(b);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    void befehl(const char* name)
+    {
+        auto* a = fenster->findChild<QAction*>(QString::fromUtf8(name));
+        QVERIFY2(a, name);
+        a->trigger();
+    }
+    void tippe(const QString& s)
+    {
+        text()->setFocus();
+        const QStringList zeilen = s.split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < zeilen.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(text(), Qt::Key_Return);
+            QTest::keyClicks(text(), zeilen.at(i));
+        }
+    }
+    void gehe(const char* datum) { fenster->SetzeDatumText(QString::fromLatin1(datum)); }
+    void beschreibung() { umgebung->schreibeDatei(QStringLiteral("Info.Txt"), "Mein Tagebuch\r\n"); }
+
+private slots:
+    void init()
+    {
+        umgebung = std::make_unique<Testumgebung>();
+        beendet.clear();
+    }
+    void cleanup()
+    {
+        if (fenster)
+            fenster->beenden = [](int) {};
+        fenster.reset();
+        umgebung.reset();
+    }
+
+    void ersterStartOeffnetTxtAmHeutigenTagUndFragtNachDerBeschreibung()
+    {
+        umgebung->dialoge().antworteEingabe(std::nullopt);   // Abbrechen: der Vorschlag gilt
+        fenster = std::make_unique<Main>();
+        fenster->beenden = [this](int code) { beendet << code; };
+        // Vor dem Startzeitgeber: Textfeld gesperrt, der heutige Tag steht schon da.
+        QVERIFY(!text()->isEnabled());
+        QCOMPARE(label("BezDatum"), QStringLiteral("05.01.1997"));
+        QCOMPARE(feld("Aktuell")->text(), QStringLiteral("Kein Karnelio geladen"));
+        QCOMPARE(feld("Status")->text(), QStringLiteral("Bereit"));
+        auto* init = fenster->findChild<QTimer*>(QStringLiteral("zeitInit"));
+        QVERIFY(init && init->isActive() && init->isSingleShot());
+        QCOMPARE(init->interval(), 100);
+        QCOMPARE(fenster->findChild<QTimer*>(QStringLiteral("ZeitTxtInfo"))->interval(), 750);
+        QCOMPARE(fenster->findChild<QTimer*>(QStringLiteral("ZeitTextInfo"))->interval(), 10000);
+        QCOMPARE(fenster->findChild<QTimer*>(QStringLiteral("ZeitAutosave"))->interval(), 60000);
+        fenster->show();
+        QTRY_VERIFY(text()->isEnabled());
+
+        const auto& aufrufe = umgebung->dialoge().aufrufe();
+        QCOMPARE(aufrufe.size(), 1);
+        QCOMPARE(aufrufe.first().art, Aufruf::Eingabefeld);
+        QCOMPARE(aufrufe.first().titel, QStringLiteral("Beschreibung"));
+        QCOMPARE(aufrufe.first().text, QStringLiteral("Geben Sie bitte eine Beschreibung zum Karnelio »Txt« ein."));
+        QCOMPARE(aufrufe.first().vorgabe, QStringLiteral("Txt"));
+        QCOMPARE(label("BezWochentag"), QStringLiteral("So"));
+        QCOMPARE(label("BezWieLange"), QStringLiteral("heute"));
+        QCOMPARE(feld("Aktuell")->text(), QStringLiteral("Sonntag, 5. Januar 1997, 1. KW"));
+        QCOMPARE(feld("Aktuell")->toolTip(), feld("Aktuell")->text());
+        QCOMPARE(fenster->windowTitle(), QStringLiteral("Txt"));
+        QVERIFY(!umgebung->gibtEs(QStringLiteral("1997")));
+        // Alle Steuerelemente sind da, die für spätere Teile verborgen.
+        for (const char* name : {"LaufStimmung", "bezStimmung", "ListeKW", "bezPicture", "vbPicture"}) {
+            auto* w = fenster->findChild<QWidget*>(QString::fromLatin1(name));
+            QVERIFY2(w && !w->isVisible(), name);
+        }
+        for (const char* name : {"Status", "Aktuell", "Unsaved", "Datum", "Zeit", "Position"})
+            QVERIFY2(feld(name) && !feld(name)->toolTip().isEmpty(), name);
+        QCOMPARE(feld("Datum")->text(), QStringLiteral("05.01.1997"));
+        QCOMPARE(feld("Zeit")->text(), QStringLiteral("12:00"));
+    }
+
+    void tippenMarkiertUndTagVorSichertVorDemLaden()
+    {
+        beschreibung();
+        umgebung->schreibeDatei(QStringLiteral("1997/19970106.TXT"), "Montag");
+        starte();
+        QCOMPARE(feld("Unsaved")->text(), QString());
+        tippe(QStringLiteral("Hallo  "));
+        QVERIFY(fenster->Geaendert);
+        QCOMPARE(feld("Unsaved")->text(), QStringLiteral("*"));
+
+        knopf(1);   // "Tag >"
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970105.TXT")), QByteArray("Hallo"));
+        QCOMPARE(label("BezDatum"), QStringLiteral("06.01.1997"));
+        QCOMPARE(text()->toPlainText(), QStringLiteral("Montag"));
+        QCOMPARE(feld("Unsaved")->text(), QString());
+        QCOMPARE(label("BezWieLange"), QStringLiteral("morgen"));
+        QVERIFY(text()->hasFocus());
+
+        knopf(0);   // "< Tag": der gesicherte Text ist wieder da
+        QCOMPARE(text()->toPlainText(), QStringLiteral("Hallo"));
+        QVERIFY(!fenster->Geaendert);
+    }
+
+    void textAusLeerzeichenEntferntDieTagesdatei()
+    {
+        beschreibung();
+        umgebung->schreibeDatei(QStringLiteral("1997/19970105.TXT"), "Alt");
+        starte();
+        QCOMPARE(text()->toPlainText(), QStringLiteral("Alt"));
+        text()->selectAll();
+        tippe(QStringLiteral("   "));
+        knopf(1);
+        QVERIFY(!umgebung->gibtEs(QStringLiteral("1997/19970105.TXT")));
+        QVERIFY(umgebung->gibtEs(QStringLiteral("1997")));
+    }
+
+    void autoFormatZeigtAufgeraeumtUndGiltAlsUnveraendert_data()
+    {
+        QTest::addColumn<QString>("autoFormat");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::newRow("an") << QStringLiteral("1") << QStringLiteral("Hallo welt.");
+        QTest::newRow("aus") << QStringLiteral("0") << QStringLiteral("  hallo welt");
+    }
+    void autoFormatZeigtAufgeraeumtUndGiltAlsUnveraendert()
+    {
+        QFETCH(QString, autoFormat);
+        QFETCH(QString, gezeigt);
+        beschreibung();
+        SchreibeIni(QString(), QString(), QStringLiteral("AutoFormat"), autoFormat);
+        umgebung->schreibeDatei(QStringLiteral("1997/19970105.TXT"), "  hallo welt");
+        starte();
+        QCOMPARE(text()->toPlainText(), gezeigt);
+        QVERIFY(!fenster->Geaendert);
+        QCOMPARE(feld("Unsaved")->text(), QString());
+        knopf(1);
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970105.TXT")), QByteArray("  hallo welt"));
+    }
+
+    void abstandZuHeute_data()
+    {
+        QTest::addColumn<QString>("datum");
+        QTest::addColumn<QString>("soll");
+        QTest::newRow("gestern") << QStringLiteral("04.01.1997") << QStringLiteral("gestern");
+        QTest::newRow("heute") << QStringLiteral("05.01.1997") << QStringLiteral("heute");
+        QTest::newRow("morgen") << QStringLiteral("06.01.1997") << QStringLiteral("morgen");
+        QTest::newRow("vor 3 Tagen") << QStringLiteral("02.01.1997") << QStringLiteral("vor 3 Tagen");
+        QTest::newRow("in 3 Tagen") << QStringLiteral("08.01.1997") << QStringLiteral("in 3 Tagen");
+    }
+    void abstandZuHeute()
+    {
+        QFETCH(QString, datum);
+        QFETCH(QString, soll);
+        beschreibung();
+        starte();
+        fenster->SetzeDatumText(datum);
+        QCOMPARE(label("BezWieLange"), soll);
+    }
+
+    void positionInDerStatuszeile()
+    {
+        beschreibung();
+        starte();
+        fenster->ZeitTxtInfo_Timer();
+        QCOMPARE(feld("Position")->text(), QStringLiteral("keine Eingaben"));
+        QCOMPARE(feld("Position")->toolTip(), QStringLiteral("keine Eingaben"));
+        tippe(QStringLiteral("eins\nzwei\ndrei"));
+        QTextCursor c = text()->textCursor();
+        c.setPosition(6);   // in der zweiten Zeile
+        text()->setTextCursor(c);
+        QTRY_COMPARE(feld("Position")->text(), QStringLiteral("8 / 16 Zeichen"));   // vom Zeitgeber
+        QVERIFY(feld("Position")->toolTip().startsWith(QStringLiteral("2. Absatz   ")));
+    }
+
+    void blaettern_data()
+    {
+        QTest::addColumn<QString>("von");
+        QTest::addColumn<QString>("befehl");
+        QTest::addColumn<QString>("soll");
+        QTest::newRow("Monat vor vom 31.01.") << QStringLiteral("31.01.1997") << QStringLiteral("PulMonatVor") << QStringLiteral("28.02.1997");
+        QTest::newRow("Jahr vor vom 29.02.") << QStringLiteral("29.02.1996") << QStringLiteral("PulJahrVor") << QStringLiteral("28.02.1997");
+        QTest::newRow("Tag vor vom 31.12.2200 bleibt") << QStringLiteral("31.12.2200") << QStringLiteral("PulTagVor") << QStringLiteral("31.12.2200");
+        QTest::newRow("Tag zurück vom 01.01.1500 bleibt") << QStringLiteral("01.01.1500") << QStringLiteral("PulTagZur") << QStringLiteral("01.01.1500");
+        QTest::newRow("Woche zurück") << QStringLiteral("05.01.1997") << QStringLiteral("PulWocheZur") << QStringLiteral("29.12.1996");
+        QTest::newRow("Monat zurück") << QStringLiteral("31.03.1997") << QStringLiteral("PulMonatZur") << QStringLiteral("28.02.1997");
+        QTest::newRow("Heute") << QStringLiteral("31.03.1990") << QStringLiteral("PulHeute") << QStringLiteral("05.01.1997");
+        QTest::newRow("Knopf Monat >") << QStringLiteral("31.01.1997") << QStringLiteral("#5") << QStringLiteral("28.02.1997");
+        QTest::newRow("Knopf < Jahr") << QStringLiteral("29.02.1996") << QStringLiteral("#6") << QStringLiteral("28.02.1995");
+        QTest::newRow("Alt+Rechts im Text") << QStringLiteral("31.12.1997") << QStringLiteral("Alt+Right") << QStringLiteral("01.01.1998");
+        QTest::newRow("Alt+Links im Text") << QStringLiteral("01.03.1997") << QStringLiteral("Alt+Left") << QStringLiteral("28.02.1997");
+    }
+    void blaettern()
+    {
+        QFETCH(QString, von);
+        QFETCH(QString, befehl);
+        QFETCH(QString, soll);
+        beschreibung();
+        starte();
+        fenster->SetzeDatumText(von);
+        if (befehl.startsWith(QLatin1Char('#')))
+            knopf(befehl.mid(1).toInt());
+        else if (befehl == QLatin1String("Alt+Right"))
+            QTest::keyClick(text(), Qt::Key_Right, Qt::AltModifier);
+        else if (befehl == QLatin1String("Alt+Left"))
+            QTest::keyClick(text(), Qt::Key_Left, Qt::AltModifier);
+        else
+            this->befehl(befehl.toUtf8().constData());
+        QCOMPARE(label("BezDatum"), soll);
+        QCOMPARE(fenster->AktuellesDatum, soll);
+        QCOMPARE(feld("Status")->text(), QStringLiteral("Bereit"));
+    }
+
+    void tastenkuerzelDerMenues()
+    {
+        const QList<QPair<const char*, QKeySequence>> kuerzel{
+            {"PulTagZur", QKeySequence(Qt::Key_F7)}, {"PulTagVor", QKeySequence(Qt::Key_F8)},
+            {"PulWocheZur", QKeySequence(Qt::CTRL | Qt::Key_F7)}, {"PulWocheVor", QKeySequence(Qt::CTRL | Qt::Key_F8)},
+            {"PulJahrZur", QKeySequence(Qt::SHIFT | Qt::Key_F7)}, {"PulJahrVor", QKeySequence(Qt::SHIFT | Qt::Key_F8)},
+            {"PulEintragZur", QKeySequence(Qt::Key_F5)}, {"PulEintragVor", QKeySequence(Qt::Key_F6)},
+            {"PulEintragLetzter", QKeySequence(Qt::CTRL | Qt::Key_F6)}, {"mnuGeheZu", QKeySequence(Qt::CTRL | Qt::Key_G)},
+            {"PulBeenden", QKeySequence(Qt::Key_F12)}};
+        beschreibung();
+        starte();
+        for (const auto& [name, taste] : kuerzel) {
+            auto* a = fenster->findChild<QAction*>(QString::fromLatin1(name));
+            QVERIFY2(a, name);
+            QCOMPARE(a->shortcut(), taste);
+        }
+        QVERIFY(fenster->findChild<QAction*>(QStringLiteral("mnuKrLöschen")));
+        QVERIFY(fenster->Menue(QStringLiteral("PulBlättern")));
+        // F8 über das Fenster
+        QApplication::setActiveWindow(fenster.get());
+        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+        QTest::keyClick(text(), Qt::Key_F8);
+        QCOMPARE(label("BezDatum"), QStringLiteral("06.01.1997"));
+    }
+
+    void eintragVorUndZurueckUeberEinJahrOhneOrdner()
+    {
+        beschreibung();
+        umgebung->schreibeDatei(QStringLiteral("1997/19970305.TXT"), "März");
+        umgebung->schreibeDatei(QStringLiteral("1999/19990101.TXT"), "Neujahr");
+        starte();
+        gehe("05.03.1997");
+        befehl("PulEintragVor");
+        QCOMPARE(label("BezDatum"), QStringLiteral("01.01.1999"));
+        QCOMPARE(text()->toPlainText(), QStringLiteral("Neujahr"));
+        befehl("PulEintragVor");   // vom letzten Eintrag: bleibt
+        QCOMPARE(label("BezDatum"), QStringLiteral("01.01.1999"));
+        QCOMPARE(feld("Status")->text(), QStringLiteral("Bereit"));
+        knopf(8);   // "<<<"
+        QCOMPARE(label("BezDatum"), QStringLiteral("05.03.1997"));
+
+        // Ein neuer Eintrag am 31.12.1997 wird beim nächsten Suchen gefunden.
+        gehe("31.12.1997");
+        tippe(QStringLiteral("Silvester"));
+        gehe("01.01.1999");
+        befehl("PulEintragZur");
+        QCOMPARE(label("BezDatum"), QStringLiteral("31.12.1997"));
+
+        befehl("PulEintragErster");
+        QCOMPARE(label("BezDatum"), QStringLiteral("05.03.1997"));
+        befehl("PulEintragLetzter");
+        QCOMPARE(label("BezDatum"), QStringLiteral("01.01.1999"));
+        QCOMPARE(tagesindex().IndexAktuell, 1);   // Stelle des Tages, der beim Aufbau gezeigt war
+    }
+
+    void geheZuFragtBeiUngueltigemDatumErneut()
+    {
+        beschreibung();
+        starte();
+        tippe(QStringLiteral("Treffen am 12.05.1997 im Park"));
+        QTextCursor c = text()->textCursor();
+        c.setPosition(11);
+        c.setPosition(21, QTextCursor::KeepAnchor);
+        text()->setTextCursor(c);
+        umgebung->dialoge().antworteEingabe(QStringLiteral("31.02.1997"));
+        umgebung->dialoge().antworteEingabe(QStringLiteral("14.05.1997"));
+        befehl("mnuGeheZu");
+        const auto& aufrufe = umgebung->dialoge().aufrufe();
+        QCOMPARE(aufrufe.size(), 2);
+        QCOMPARE(aufrufe.at(0).titel, QStringLiteral("Tag wechseln"));
+        QCOMPARE(aufrufe.at(0).text, QStringLiteral("Geben Sie das Datum ein, zu welchem Sie wechseln möchten."));
+        QCOMPARE(aufrufe.at(0).vorgabe, QStringLiteral("12.05.1997"));
+        QCOMPARE(aufrufe.at(1).text, QStringLiteral("Ihre Eingabe »31.02.1997« ist kein gültiges Datum!\n\n"
+                                                    "Bitte geben Sie erneut das Datum an, zu welchem Sie wechseln möchten."));
+        QCOMPARE(aufrufe.at(1).vorgabe, QStringLiteral("31.02.1997"));
+        QCOMPARE(umgebung->dialoge().toene(), QList<Piepton>{Piepton::Stopp});
+        QCOMPARE(label("BezDatum"), QStringLiteral("14.05.1997"));
+        QVERIFY(umgebung->gibtEs(QStringLiteral("1997/19970105.TXT")));
+
+        // Abbrechen ändert nichts; Vorschlag ohne Markierung: der gezeigte Tag.
+        umgebung->dialoge().antworteEingabe(std::nullopt);
+        befehl("mnuGeheZu");
+        QCOMPARE(aufrufe.last().vorgabe, QStringLiteral("14.05.1997"));
+        QCOMPARE(label("BezDatum"), QStringLiteral("14.05.1997"));
+    }
+
+    void nichtGesicherterTagBleibtStehen()
+    {
+        beschreibung();
+        starte();
+        tippe(QStringLiteral("Wichtig"));
+        umgebung->schreibeDatei(QStringLiteral("1997"), "kein Ordner");   // Schreiben muss scheitern
+
+        umgebung->dialoge().antworte(Antwort::Abbruch);
+        knopf(1);
+        const auto& aufrufe = umgebung->dialoge().aufrufe();
+        QCOMPARE(aufrufe.size(), 1);
+        QCOMPARE(aufrufe.last().knoepfe, Knoepfe::AbbruchWiederholenIgnorieren);
+        QCOMPARE(label("BezDatum"), QStringLiteral("05.01.1997"));
+        QCOMPARE(fenster->AktuellesDatum, QStringLiteral("05.01.1997"));
+        QCOMPARE(text()->toPlainText(), QStringLiteral("Wichtig"));
+        QCOMPARE(feld("Unsaved")->text(), QStringLiteral("*"));
+
+        // Ignorieren fragt, ob der Text aufgegeben werden soll; Nein (vorgewählt) bleibt.
+        umgebung->dialoge().antworte(Antwort::Ignorieren);
+        umgebung->dialoge().antworte(Antwort::Nein);
+        knopf(1);
+        QCOMPARE(aufrufe.size(), 3);
+        QCOMPARE(aufrufe.last().titel, QStringLiteral("Karnelio, Tag nicht gespeichert"));
+        QCOMPARE(aufrufe.last().standard, Antwort::Nein);
+        QCOMPARE(label("BezDatum"), QStringLiteral("05.01.1997"));
+        QCOMPARE(text()->toPlainText(), QStringLiteral("Wichtig"));
+
+        // Wiederholen nach behobenem Fehler sichert und wechselt.
+        QFile::remove(umgebung->pfad(QStringLiteral("1997")));
+        knopf(1);
+        QCOMPARE(label("BezDatum"), QStringLiteral("06.01.1997"));
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970105.TXT")), QByteArray("Wichtig"));
+
+        // Auch das Beenden lässt den Text nicht stillschweigend fallen.
+        tippe(QStringLiteral("Noch was"));
+        QFile::remove(umgebung->pfad(QStringLiteral("1997/19970105.TXT")));
+        QDir(umgebung->pfad(QStringLiteral("1997"))).removeRecursively();
+        umgebung->schreibeDatei(QStringLiteral("1997"), "kein Ordner");
+        umgebung->dialoge().antworte(Antwort::Ignorieren);
+        umgebung->dialoge().antworte(Antwort::Nein);
+        fenster->close();
+        QVERIFY(fenster->isVisible());
+        QVERIFY(beendet.isEmpty());
+    }
+
+    void unlesbarerTagWirdWederGezeigtNochUeberschrieben()
+    {
+        beschreibung();
+        umgebung->schreibeDatei(QStringLiteral("1997/19970106.TXT"), QByteArray("..Karnelio verschl\xfcsselt ") + QByteArray(40, 'x'));
+        starte();
+        knopf(1);
+        const auto& aufrufe = umgebung->dialoge().aufrufe();
+        QCOMPARE(aufrufe.size(), 1);
+        QCOMPARE(aufrufe.last().titel, QStringLiteral("Karnelio, Tag nicht lesbar"));
+        QVERIFY(text()->isReadOnly());
+        QCOMPARE(text()->toPlainText(), QString());
+        QTest::keyClicks(text(), QStringLiteral("x"));
+        QVERIFY(!fenster->Geaendert);
+        knopf(1);
+        QVERIFY(!text()->isReadOnly());
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970106.TXT")),
+                 QByteArray("..Karnelio verschl\xfcsselt ") + QByteArray(40, 'x'));
+    }
+
+    void loescheKarnelio_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("Abbrechen") << false;
+        QTest::newRow("OK") << true;
+    }
+    void loescheKarnelio()
+    {
+        QFETCH(bool, ok);
+        beschreibung();
+        umgebung->schreibeDatei(QStringLiteral("Lesezeic.Txt"), "x");
+        umgebung->schreibeDatei(QStringLiteral("1997/19970101.TXT"), "a");
+        umgebung->schreibeDatei(QStringLiteral("1996/19960101.txt"), "b");
+        umgebung->schreibeDatei(QStringLiteral("1997/19970101.ABC"), "anderes");
+        starte();
+        tippe(QStringLiteral("heute"));
+        umgebung->dialoge().antworte(ok ? Antwort::Ok : Antwort::Abbrechen);
+        umgebung->dialoge().antworteEingabe(QStringLiteral("Neu"));   // Beschreibung nach dem Öffnen
+        if (ok) {
+            // Nach dem Löschen kommt "Karnelio öffnen"; OK öffnet das vorgeschlagene "Txt" neu.
+            auto* warte = new QTimer(fenster.get());
+            connect(warte, &QTimer::timeout, warte, [warte] {
+                if (auto* d = qobject_cast<OeffnenDialog*>(QApplication::activeModalWidget())) {
+                    warte->stop();
+                    d->BefOk->click();
+                }
+            });
+            warte->start(5);
+        }
+        // Der letzte Schritt ruft "Öffnen" auf; ein Öffnen-Fenster wird hier abgebrochen.
+        QTimer schliesser;
+        connect(&schliesser, &QTimer::timeout, [] {
+            if (QWidget* w = QApplication::activeModalWidget())
+                w->close();
+        });
+        schliesser.start(20);
+        befehl("mnuKrLöschen");
+        schliesser.stop();
+        const auto& aufrufe = umgebung->dialoge().aufrufe();
+        QVERIFY(!aufrufe.isEmpty());
+        const Aufruf frage = aufrufe.first();
+        QCOMPARE(frage.titel, QStringLiteral("Karnelio löschen"));
+        QCOMPARE(frage.text, QStringLiteral("Soll das aktuelle Karnelio »Mein Tagebuch« mit dem Kürzel »TXT« "
+                                            "wirklich unwiderruflich gelöscht werden?"));
+        QCOMPARE(frage.knoepfe, Knoepfe::OkAbbrechen);
+        QCOMPARE(frage.standard, Antwort::Abbrechen);
+        QCOMPARE(frage.symbol, Symbol::Stopp);
+        QCOMPARE(umgebung->dialoge().toene().first(), Piepton::Frage);
+        QVERIFY(umgebung->gibtEs(QStringLiteral("1997/19970101.ABC")));
+        QVERIFY(umgebung->gibtEs(QStringLiteral("1997")));
+        for (const char* datei : {"1997/19970101.TXT", "1996/19960101.txt", "Lesezeic.Txt"})
+            QCOMPARE(umgebung->gibtEs(QString::fromLatin1(datei)), !ok);
+        // Der getippte Tag: mit OK erst gesichert, dann gelöscht; mit Abbrechen noch ungesichert.
+        QVERIFY(!umgebung->gibtEs(QStringLiteral("1997/19970105.TXT")));
+        if (ok) {
+            // "Info.Txt" ist gelöscht; öffnet "Öffnen" wieder "Txt", wird nach der
+            // Beschreibung gefragt und sie neu geschrieben.
+            QVERIFY(!umgebung->gibtEs(QStringLiteral("Info.Txt"))
+                    || umgebung->leseDatei(QStringLiteral("Info.Txt")) == QByteArray("Neu\r\n"));
+            QCOMPARE(text()->toPlainText(), QString());
+            QCOMPARE(feld("Status")->text(), QStringLiteral("Bereit"));
+        } else {
+            QCOMPARE(aufrufe.size(), 1);
+            QCOMPARE(text()->toPlainText(), QStringLiteral("heute"));
+        }
+    }
+
+    void beendenSichertTagUndEinstellungen()
+    {
+        beschreibung();
+        starte();
+        tippe(QStringLiteral("Zum Schluss"));
+        fenster->close();
+        QCOMPARE(beendet, QList<int>{0});
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970105.TXT")), QByteArray("Zum Schluss"));
+        QCOMPARE(LeseIni(QString(), QString(), QStringLiteral("AutoFormat")), QStringLiteral("0"));
+        QVERIFY(!LeseIni(QString(), QString(), QStringLiteral("Schrift")).isEmpty());
+        QVERIFY(LeseIni(QString(), QString(), QStringLiteral("Form_Weite")).toInt() > 2000);
+    }
+
+    void signalSichertDenGezeigtenTag()
+    {
+        beschreibung();
+        starte();
+        Sitzungsende ende([this] { return fenster->SichereBeimSitzungsende(); });
+        tippe(QStringLiteral("Vor dem Abmelden"));
+        ::raise(SIGTERM);
+        QTRY_VERIFY(umgebung->gibtEs(QStringLiteral("1997/19970105.TXT")));
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970105.TXT")), QByteArray("Vor dem Abmelden"));
+        QVERIFY(umgebung->dialoge().aufrufe().isEmpty());
+    }
+};
+
+QTEST_MAIN(TstMain)
+#include "tst_main.moc"
