@@ -1,5 +1,6 @@
 #include "cli/Befehle.h"
 
+#include "calendar/Tagesindex.h"
 #include "config/Ini.h"
 #include "config/Kennwort.h"
 #include "config/Ordner.h"
@@ -206,6 +207,30 @@ int Kennwortbefehl(Kontext& k, const QStringList& argumente)
     return Erfolg;
 }
 
+// Die Tage mit Eintrag, aufsteigend als TT.MM.JJJJ je Zeile; mit --anzahl nur ihre Zahl.
+int Tage(Kontext& k, const QStringList& argumente)
+{
+    const bool nurAnzahl = argumente == QStringList{QStringLiteral("--anzahl")};
+    if (!argumente.isEmpty() && !nurAnzahl) {
+        k.melde(QStringLiteral("tage kennt nur die Option --anzahl."));
+        return Fehler;
+    }
+    ErstelleTagesliste(true);
+    const Tagesindex& index = tagesindex();
+    if (nurAnzahl) {
+        k.schreibeAus(QByteArray::number(index.TageAnzahl()) + '\n');
+        return Erfolg;
+    }
+    QByteArray aus;
+    aus.reserve(index.TageAnzahl() * 11);
+    for (qint32 schluessel : index.tage()) {
+        const QByteArray z = QByteArray::number(schluessel).rightJustified(8, '0');
+        aus += z.mid(6, 2) + '.' + z.mid(4, 2) + '.' + z.left(4) + '\n';
+    }
+    k.schreibeAus(aus);
+    return Erfolg;
+}
+
 } // namespace
 
 QString Kontext::kennwort(bool fragen)
@@ -245,6 +270,8 @@ const QList<Befehl>& Befehlsliste()
         {QStringLiteral("kennwort"), QStringLiteral("kennwort"),
          QStringLiteral("setzt, ändert oder entfernt das Kennwort des Karnelios und schreibt dazu jeden Tag neu"),
          Kennwortbefehl},
+        {QStringLiteral("tage"), QStringLiteral("tage [--anzahl]"),
+         QStringLiteral("listet die Tage mit Eintrag aufsteigend als TT.MM.JJJJ (mit --anzahl nur ihre Zahl)"), Tage},
     };
     return liste;
 }

@@ -1,0 +1,71 @@
+// karnelio-cli tage: die Tage mit Eintrag, sortiert, oder ihre Zahl.
+#include "cli/Befehle.h"
+#include "config/Sitzung.h"
+#include "testhilfe/Testumgebung.h"
+
+#include <QBuffer>
+#include <QtTest/QTest>
+
+using namespace Karnelio;
+
+class TstCliTage : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Testumgebung> umgebung;
+
+    struct Lauf {
+        int code = -1;
+        QByteArray aus, fehler;
+    };
+    Lauf fuehreAus(const QStringList& argumente)
+    {
+        QBuffer aus, fehler;
+        aus.open(QIODevice::WriteOnly);
+        fehler.open(QIODevice::WriteOnly);
+        Kommandozeile::Umgebung u;
+        u.ausgabe = &aus;
+        u.fehler = &fehler;
+        u.kennwortAusUmgebung = QString();
+        const int code = Kommandozeile::Ausfuehren(argumente, u);
+        SetzeSitzungZurueck();
+        return {code, aus.data(), fehler.data()};
+    }
+
+private slots:
+    void init() { umgebung = std::make_unique<Testumgebung>(); }
+    void cleanup() { umgebung.reset(); }
+
+    void tage_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("aus");
+        QTest::newRow("sortiert, Endung ohne Groß-/Kleinschreibung")
+            << QStringList{QStringLiteral("tage")} << 0 << QByteArray("31.12.1996\n05.01.1997\n06.01.1997\n");
+        QTest::newRow("Anzahl") << QStringList{QStringLiteral("tage"), QStringLiteral("--anzahl")} << 0 << QByteArray("3\n");
+        QTest::newRow("anderes Karnelio")
+            << QStringList{QStringLiteral("--karnelio"), QStringLiteral("abc"), QStringLiteral("tage")} << 0
+            << QByteArray("01.01.1997\n");
+        QTest::newRow("Karnelio ohne Tage, Anzahl")
+            << QStringList{QStringLiteral("--karnelio"), QStringLiteral("Xyz"), QStringLiteral("tage"), QStringLiteral("--anzahl")}
+            << 0 << QByteArray("0\n");
+        QTest::newRow("unbekanntes Argument") << QStringList{QStringLiteral("tage"), QStringLiteral("x")} << 1 << QByteArray();
+    }
+    void tage()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(int, code);
+        QFETCH(QByteArray, aus);
+        umgebung->schreibeDatei(QStringLiteral("1997/19970106.TXT"), "b");
+        umgebung->schreibeDatei(QStringLiteral("1997/19970105.txt"), "a");
+        umgebung->schreibeDatei(QStringLiteral("1996/19961231.TXT"), "c");
+        umgebung->schreibeDatei(QStringLiteral("1997/19970101.ABC"), "d");
+        umgebung->schreibeDatei(QStringLiteral("1997/notiz.TXT"), "e");
+        const Lauf l = fuehreAus(argumente);
+        QCOMPARE(l.code, code);
+        QCOMPARE(l.aus, aus);
+        QCOMPARE(l.fehler.isEmpty(), code == 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCliTage)
+#include "tst_cli_tage.moc"
