@@ -8,6 +8,7 @@
 #include "config/Fehler.h"
 #include "config/Ini.h"
 #include "config/Ordner.h"
+#include "config/Schrift.h"
 #include "config/Sitzung.h"
 #include "config/Uhr.h"
 #include "store/Tagesspeicher.h"
@@ -56,75 +57,6 @@ long long zahlAusText(const QString& text)
     for (; i < t.size() && t[i].isDigit() && wert < 1000000000; ++i)
         wert = wert * 10 + t[i].digitValue();
     return negativ ? -wert : wert;
-}
-
-int twipsAusPixeln(int pixel, int dpi) { return int(std::lround(pixel * 1440.0 / qMax(1, dpi))); }
-int pixelAusTwips(long long twips, int dpi) { return int(std::lround(twips * qMax(1, dpi) / 1440.0)); }
-
-// VORLÄUFIG (bis die Schriftbeschreibung der Einstellungen da ist): Schrift eines
-// Steuerelements als "Name;Größe;Fett;Kursiv;Unterstrichen;Farbe;" und zurück.
-QString vorlaeufigSchriftAlsText(const QWidget* w)
-{
-    const QFont f = w->font();
-    const QColor c = w->palette().color(QPalette::Text);
-    const int farbe = c.red() + c.green() * 256 + c.blue() * 65536;
-    auto an = [](bool b) { return b ? QStringLiteral("-1") : QStringLiteral("0"); };
-    return f.family() + QLatin1Char(';') + QLocale().toString(f.pointSizeF()) + QLatin1Char(';')
-           + an(f.bold()) + QLatin1Char(';') + an(f.italic()) + QLatin1Char(';')
-           + an(f.underline()) + QLatin1Char(';') + QString::number(farbe) + QLatin1Char(';');
-}
-
-void vorlaeufigSchriftAusText(QWidget* w, const QString& beschreibung)
-{
-    const QStringList felder = (beschreibung + QStringLiteral(";;;;;;;;;;")).split(QLatin1Char(';'));
-    QFont f = w->font();
-    if (!felder.at(0).trimmed().isEmpty())
-        f.setFamily(felder.at(0).trimmed());
-    bool ok = false;
-    const double groesse = QLocale().toDouble(felder.at(1).trimmed(), &ok);
-    if (ok && groesse > 0)
-        f.setPointSizeF(groesse);
-    if (!felder.at(2).trimmed().isEmpty())
-        f.setBold(felder.at(2).trimmed() != QLatin1String("0"));
-    if (!felder.at(3).trimmed().isEmpty())
-        f.setItalic(felder.at(3).trimmed() != QLatin1String("0"));
-    if (!felder.at(4).trimmed().isEmpty())
-        f.setUnderline(felder.at(4).trimmed() != QLatin1String("0"));
-    w->setFont(f);
-    const QString farbe = felder.at(5).trimmed();
-    if (!farbe.isEmpty()) {
-        const long long v = zahlAusText(farbe);
-        QPalette p = w->palette();
-        p.setColor(QPalette::Text, QColor(int(v & 255), int((v >> 8) & 255), int((v >> 16) & 255)));
-        w->setPalette(p);
-    }
-}
-
-// VORLÄUFIG (bis FensterPlatz der Einstellungen da ist): Lage des Hauptfensters in Twips.
-void vorlaeufigFensterPlatz(QWidget* fenster)
-{
-    const QScreen* bildschirm = fenster->screen();
-    const QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1280, 800);
-    const int dpi = fenster->logicalDpiX();
-    const int schirmH = twipsAusPixeln(frei.height(), dpi), schirmB = twipsAusPixeln(frei.width(), dpi);
-    long long hoehe = zahlAusText(LeseIni(QString(), QString(), QStringLiteral("Form_Höhe"),
-                                          QString::number(twipsAusPixeln(fenster->height(), dpi))));
-    long long breite = zahlAusText(LeseIni(QString(), QString(), QStringLiteral("Form_Weite"),
-                                           QString::number(twipsAusPixeln(fenster->width(), dpi))));
-    long long links = zahlAusText(LeseIni(QString(), QString(), QStringLiteral("Form_Links"), QStringLiteral("-1")));
-    long long oben = zahlAusText(LeseIni(QString(), QString(), QStringLiteral("Form_Oben"), QStringLiteral("-1")));
-    if (hoehe < 2000 || hoehe > schirmH)
-        hoehe = schirmH;
-    if (breite < 2000 || breite > schirmB)
-        breite = schirmB;
-    if (links < 0 || links + breite > schirmB)
-        links = (schirmB - breite) / 2;
-    if (oben < 0 || oben + hoehe > schirmH)
-        oben = (schirmH - hoehe) / 2;
-    fenster->setGeometry(frei.x() + pixelAusTwips(links, dpi), frei.y() + pixelAusTwips(oben, dpi),
-                         pixelAusTwips(breite, dpi), pixelAusTwips(hoehe, dpi));
-    if (hoehe == schirmH && breite == schirmB)
-        fenster->setWindowState(fenster->windowState() | Qt::WindowMaximized);
 }
 
 struct Knopf {
@@ -787,35 +719,28 @@ void Main::ZeitAutosave_Timer()
 
 void Main::LeseEinstellungen()
 {
-    vorlaeufigFensterPlatz(this);
+    FensterPlatz(this);
     AutoFormat = zahlAusText(LeseIni(QString(), QString(), QStringLiteral("AutoFormat"), QStringLiteral("0"))) != 0;
     FontAutoSize = int(qint16(zahlAusText(
         LeseIni(QString(), QString(), QStringLiteral("FontAutoSize"), QStringLiteral("0")))));
     BildAnzeigeEinstellen(int(zahlAusText(
         LeseIni(QString(), QString(), QStringLiteral("BildAnzeigen"), QStringLiteral("1")))));
-    vorlaeufigSchriftAusText(m_text, LeseIni(QString(), QString(), QStringLiteral("Schrift"),
-                                             vorlaeufigSchriftAlsText(m_text)));
+    SchriftAusText(m_text, LeseIni(QString(), QString(), QStringLiteral("Schrift"), SchriftAlsText(m_text)),
+                   QStringLiteral("Alles"));
 }
 
 void Main::SichereEinstellungen()
 {
     if (sitzung().NurLesen)
         return;
-    if (!isMinimized()) {
-        const QRect g = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
-        const int dpi = logicalDpiX();
-        SchreibeIni(QString(), QString(), QStringLiteral("Form_Höhe"), QString::number(twipsAusPixeln(g.height(), dpi)));
-        SchreibeIni(QString(), QString(), QStringLiteral("Form_Weite"), QString::number(twipsAusPixeln(g.width(), dpi)));
-        SchreibeIni(QString(), QString(), QStringLiteral("Form_Links"), QString::number(twipsAusPixeln(g.x(), dpi)));
-        SchreibeIni(QString(), QString(), QStringLiteral("Form_Oben"), QString::number(twipsAusPixeln(g.y(), dpi)));
-    }
+    SichereFensterPlatz(this);
     SchreibeIni(QString(), QString(), QStringLiteral("AutoFormat"), AutoFormat ? QStringLiteral("1") : QStringLiteral("0"));
     SchreibeIni(QString(), QString(), QStringLiteral("FontAutoSize"), QString::number(FontAutoSize));
     if (!sitzung().AktuellerName.isEmpty())
         SchreibeIni(Programmordner() + QStringLiteral("/Stimmung.Ini"), sitzung().AktuellerName,
                     QStringLiteral("Barometer"),
                     m_laufStimmung->isVisibleTo(this) ? QStringLiteral("1") : QStringLiteral("0"));
-    SchreibeIni(QString(), QString(), QStringLiteral("Schrift"), vorlaeufigSchriftAlsText(m_text));
+    SchreibeIni(QString(), QString(), QStringLiteral("Schrift"), SchriftAlsText(m_text));
 }
 
 void Main::resizeEvent(QResizeEvent* ereignis)
@@ -828,7 +753,7 @@ void Main::Form_Resize()
 {
     // Das Textfeld füllt das Fenster über die Anordnung; hier nur die Schriftgröße.
     if (FontAutoSize > 0 && m_text) {
-        const double breiteTwips = m_text->width() * 1440.0 / qMax(1, m_text->logicalDpiX());
+        const double breiteTwips = PixelZuTwips(m_text->width(), m_text);
         const double punkte = FontAutoSize / 6.0 * breiteTwips / 5000.0;
         QFont f = m_text->font();
         f.setPointSizeF(qBound(6.0, punkte, 72.0));
