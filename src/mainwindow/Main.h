@@ -101,6 +101,8 @@ public:
     void text_DblClick();           // wirkt auf die Markierung des Textfelds
     void PulInfo_Click();
     void mnuMakeRnd_Click();
+    void mnuDayInf_Click();
+    void PulKennwortschutz_Click();
     // Alle Menüeinträge und Knöpfe der Werkzeugleiste.
     Menues& Befehle() const;
 

@@ -4,9 +4,12 @@
 
 #include "calendar/Datum.h"
 #include "calendar/Tagesindex.h"
+#include "calendar/TagesinfosFenster.h"
 #include "config/Dialoge.h"
 #include "config/Fehler.h"
+#include "config/Hilfe.h"
 #include "config/Ini.h"
+#include "config/KennwortFenster.h"
 #include "config/Oeffnen.h"
 #include "config/OeffnenDialog.h"
 #include "config/Sitzung.h"
@@ -85,6 +88,9 @@ void Main::BaueBefehle()
     for (int i = 0; i < ZuletztAnzahl; ++i)
         m.verbinde(QStringLiteral("mnuZuletzt_%1").arg(i), [this, i] { mnuZuletzt_Click(i); });
     m.verbinde(QStringLiteral("PulInfo"), [this] { PulInfo_Click(); });
+    m.verbinde(QStringLiteral("PulAnleitung"), [] { ZeigeHilfe(); });
+    m.verbinde(QStringLiteral("mnuDayInf"), [this] { mnuDayInf_Click(); });
+    m.verbinde(QStringLiteral("PulKennwortschutz"), [this] { PulKennwortschutz_Click(); });
     m.verbinde(QStringLiteral("mnuMakeRnd"), [this] { mnuMakeRnd_Click(); });
 
     QMenu* bearbeitenMenue = m.menue(QStringLiteral("PulBearbeiten"));
@@ -288,6 +294,25 @@ void Main::text_DblClick()
             lesezeichen->trigger();
         break;
     }
+}
+
+void Main::mnuDayInf_Click()
+{
+    // Was im Fenster markiert wurde, ersetzt die Markierung im Tagestext.
+    const QString auswahl = ZeigeTagesinfos(GezeigtesDatum(), this);
+    if (!auswahl.isEmpty())
+        EinfuegenAmCursor(m_text, auswahl);
+}
+
+void Main::PulKennwortschutz_Click()
+{
+    if (sitzung().NurLesen || sitzung().AktuellerName.isEmpty())
+        return;
+    // Das Umschlüsseln liest alle Tage: den gezeigten vorher sichern.
+    if (!SichereTag())
+        return;
+    if (!ZeigeKennwortschutz(this))
+        BeendeSofort();
 }
 
 // ---------------------------------------------------------------------------------------

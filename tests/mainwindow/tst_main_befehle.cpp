@@ -84,6 +84,11 @@ class TstMainBefehle : public QObject {
         });
         warte->start();
     }
+    void aktiviere()
+    {
+        QApplication::setActiveWindow(fenster.get());
+        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    }
     void doppelklickAuf(int stelle)
     {
         QTextCursor c = text()->textCursor();
@@ -437,6 +442,116 @@ private slots:
             QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/") + d), soll.toLatin1());
         }
         QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970101.TXT")), QByteArray("erster"));
+    }
+
+    // Jedes Tastenkürzel eines gebauten Befehls, über das aktive Fenster gedrückt.
+    void tastenkuerzel_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("mod");
+        QTest::addColumn<QString>("tagestext");
+        QTest::addColumn<int>("anfang");
+        QTest::addColumn<int>("ende");
+        QTest::addColumn<QString>("soll");       // danach im Textfeld
+        QTest::addColumn<QString>("ablage");     // danach in der Zwischenablage (null: egal)
+        QTest::addColumn<QString>("sollDatum");  // danach in BezDatum
+        const int ctrl = int(Qt::ControlModifier), shift = int(Qt::ShiftModifier), ohne = 0;
+        const QString egal;
+        QTest::newRow("Strg+D Datum") << int(Qt::Key_D) << ctrl << "am XX" << 3 << 5 << "am 05.03.1997 " << egal << "05.03.1997";
+        QTest::newRow("Strg+U Uhrzeit") << int(Qt::Key_U) << ctrl << "um " << 3 << 3 << "um 09:07 " << egal << "05.03.1997";
+        QTest::newRow("Strg+A alles kopieren") << int(Qt::Key_A) << ctrl << "eins\nzwei" << 0 << 0 << "eins\nzwei" << "eins\nzwei" << "05.03.1997";
+        QTest::newRow("Strg+C kopieren") << int(Qt::Key_C) << ctrl << "eins zwei" << 5 << 9 << "eins zwei" << "zwei" << "05.03.1997";
+        QTest::newRow("Strg+X ausschneiden") << int(Qt::Key_X) << ctrl << "eins zwei" << 4 << 9 << "eins" << " zwei" << "05.03.1997";
+        QTest::newRow("Strg+V einfügen") << int(Qt::Key_V) << ctrl << "ab" << 1 << 1 << "aABLAGEb" << "ABLAGE" << "05.03.1997";
+        QTest::newRow("Strg+Z rückgängig") << int(Qt::Key_Z) << ctrl << "getippt" << 0 << 0 << "geladen" << egal << "05.03.1997";
+        QTest::newRow("F8 Tag vor") << int(Qt::Key_F8) << ohne << "" << 0 << 0 << "" << egal << "06.03.1997";
+        QTest::newRow("F7 Tag zurück") << int(Qt::Key_F7) << ohne << "" << 0 << 0 << "" << egal << "04.03.1997";
+        QTest::newRow("Strg+F8 Woche vor") << int(Qt::Key_F8) << ctrl << "" << 0 << 0 << "" << egal << "12.03.1997";
+        QTest::newRow("Strg+F7 Woche zurück") << int(Qt::Key_F7) << ctrl << "" << 0 << 0 << "" << egal << "26.02.1997";
+        QTest::newRow("Umschalt+F8 Jahr vor") << int(Qt::Key_F8) << shift << "" << 0 << 0 << "" << egal << "05.03.1998";
+        QTest::newRow("Umschalt+F7 Jahr zurück") << int(Qt::Key_F7) << shift << "" << 0 << 0 << "" << egal << "05.03.1996";
+        QTest::newRow("F5 voriger Eintrag") << int(Qt::Key_F5) << ohne << "" << 0 << 0 << "erster" << egal << "01.01.1997";
+        QTest::newRow("F6 nächster Eintrag") << int(Qt::Key_F6) << ohne << "" << 0 << 0 << "letzter" << egal << "01.06.1997";
+        QTest::newRow("Strg+F6 letzter Eintrag") << int(Qt::Key_F6) << ctrl << "" << 0 << 0 << "letzter" << egal << "01.06.1997";
+    }
+    void tastenkuerzel()
+    {
+        QFETCH(int, taste);
+        QFETCH(int, mod);
+        QFETCH(QString, tagestext);
+        QFETCH(int, anfang);
+        QFETCH(int, ende);
+        QFETCH(QString, soll);
+        QFETCH(QString, ablage);
+        QFETCH(QString, sollDatum);
+        umgebung->schreibeDatei(QStringLiteral("1997/19970101.TXT"), "erster");
+        umgebung->schreibeDatei(QStringLiteral("1997/19970601.TXT"), "letzter");
+        umgebung->schreibeDatei(QStringLiteral("1997/19970305.TXT"), "geladen");
+        starte();
+        QApplication::setActiveWindow(fenster.get());
+        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+        if (!tagestext.isEmpty())
+            text()->setPlainText(tagestext);
+        else
+            text()->clear();
+        fenster->Geaendert = !tagestext.isEmpty();
+        markiere(anfang, ende);
+        QApplication::clipboard()->setText(QStringLiteral("ABLAGE"));
+        QTest::keyClick(text(), Qt::Key(taste), Qt::KeyboardModifiers(mod));
+        QCOMPARE(datum(), sollDatum);
+        QCOMPARE(text()->toPlainText(), soll);
+        if (!ablage.isNull())
+            QCOMPARE(QApplication::clipboard()->text(), ablage);
+        fenster->Geaendert = false;   // nichts mehr sichern
+    }
+
+    void tastenkuerzelMitFenstern()
+    {
+        starte();
+        QApplication::setActiveWindow(fenster.get());
+        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+        // Strg+L: "Karnelio öffnen"
+        bool offen = false;
+        imOeffnenDialog([&](OeffnenDialog* d) {
+            offen = true;
+            d->BefAbbrechen->click();
+        });
+        QTest::keyClick(text(), Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(offen);
+        // Strg+I: Tagesinformationen; eine Markierung darin kommt in den Tagestext.
+        QString titel;
+        auto* warte = new QTimer(this);
+        connect(warte, &QTimer::timeout, this, [&, warte] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            warte->stop();
+            warte->deleteLater();
+            titel = d->windowTitle();
+            auto* feld = d->findChild<QPlainTextEdit*>(QStringLiteral("text"));
+            QTextCursor c = feld->textCursor();
+            c.setPosition(0);
+            c.setPosition(3, QTextCursor::KeepAnchor);
+            feld->setTextCursor(c);
+            d->close();
+        });
+        warte->start(5);
+        aktiviere();
+        QTest::keyClick(text(), Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(titel, QStringLiteral("Tagesinformationen zum 05.03.1997"));
+        QCOMPARE(text()->toPlainText().size(), 3);
+        // Strg+G: "Gehe zu" fragt nach dem Datum.
+        umgebung->dialoge().antworteEingabe(QStringLiteral("24.12.1997"));
+        fenster->Geaendert = false;
+        aktiviere();
+        QTest::keyClick(text(), Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(datum(), QStringLiteral("24.12.1997"));
+        // F12: Beenden
+        int beendet = -1;
+        fenster->beenden = [&](int code) { beendet = code; };
+        aktiviere();
+        QTest::keyClick(text(), Qt::Key_F12);
+        QCOMPARE(beendet, 0);
     }
 
     void werkzeugleisteSichtbarUndGebauteKnoepfeFrei()
