@@ -1,0 +1,153 @@
+// Messprogramm des Hauptfensters und des Tagesindex (kein Test):
+//   1. Aufbau des Tagesindex gegen "find ORDNER -name '*.TXT'" im selben Lauf;
+//   2. Tageswechsel im Fenster: geänderten Tag sichern und den nächsten laden ("Tag >");
+//   3. "&Vor" über 50 Jahre ohne Eintrag: Suche über den Index gegen eine bloße Index-Suche
+//      und gegen das Probieren Tag für Tag.
+// Aufruf: bench_hauptfenster ORDNER [--name TXT] [--runden N]
+// ORDNER wird beim Tageswechsel beschrieben: eine Kopie des Messkarnelios übergeben.
+#include "calendar/Tagesindex.h"
+#include "config/Dialoge.h"
+#include "config/Sitzung.h"
+#include "mainwindow/Main.h"
+#include "mainwindow/Tagesanzeige.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace Karnelio;
+
+namespace {
+
+double median(std::vector<double> werte)
+{
+    std::sort(werte.begin(), werte.end());
+    const size_t n = werte.size();
+    return n % 2 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2;
+}
+
+// Millisekunden je Aufruf, Median über runden Messungen.
+template <typename F>
+double miss(int runden, F&& f, int wiederholungen = 1)
+{
+    std::vector<double> werte;
+    for (int r = 0; r < runden; ++r) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < wiederholungen; ++i)
+            f();
+        werte.push_back(t.nsecsElapsed() / 1e6 / wiederholungen);
+    }
+    return median(werte);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    QString ordner, name = QStringLiteral("Txt");
+    int runden = 9;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--runden") && i + 1 < args.size())
+            runden = std::max(1, args[++i].toInt());
+        else if (args[i] == QLatin1String("--name") && i + 1 < args.size())
+            name = args[++i];
+        else
+            ordner = args[i];
+    }
+    if (ordner.isEmpty()) {
+        std::fputs("Aufruf: bench_hauptfenster ORDNER [--name TXT] [--runden N]\n", stderr);
+        return 1;
+    }
+    ordner = QDir(ordner).absolutePath();
+    QTemporaryDir windows;
+    qputenv("KARNELIO_ORDNER", QFile::encodeName(ordner));
+    qputenv("KARNELIO_WINDIR", QFile::encodeName(windows.path()));
+    sitzung().AktuellerName = name.left(1).toUpper() + name.mid(1).toLower();
+
+    // 1. Tagesindex gegen find
+    int anzahl = 0;
+    const double index = miss(runden, [&] {
+        sitzung().IndexStand = 0;
+        ErstelleTagesliste(true);
+        anzahl = tagesindex().TageAnzahl();
+    });
+    const double find = miss(runden, [&] {
+        QProcess p;
+        p.setStandardOutputFile(QProcess::nullDevice());
+        p.start(QStringLiteral("find"), {ordner, QStringLiteral("-name"), QStringLiteral("*.") + name.toUpper()});
+        p.waitForFinished(-1);
+    });
+    std::printf("Tagesindex aufbauen (%d Tage):        Median %8.2f ms\n", anzahl, index);
+    std::printf("find ORDNER -name '*.%s':              Median %8.2f ms\n", qPrintable(name.toUpper()), find);
+    std::printf("  Verhältnis Index / find:             %8.2f\n\n", index / find);
+
+    // 2. Tageswechsel im Fenster
+    {
+        const QString karnelio = sitzung().AktuellerName;
+        sitzung().AktuellerName.clear();   // der Startzeitgeber öffnet es wie beim Programmstart
+        Main fenster;
+        fenster.beenden = [](int) {};
+        fenster.show();
+        fenster.zeitInit_Timer();
+        if (sitzung().AktuellerName != karnelio)
+            std::fprintf(stderr, "Achtung: geöffnet ist %s\n", qPrintable(sitzung().AktuellerName));
+        auto* text = fenster.findChild<QPlainTextEdit*>(QStringLiteral("text"));
+        ErstelleTagesliste(true);
+        fenster.SetzeDatum(DatumAusSchluessel(tagesindex().schluessel(1)));
+        std::vector<double> werte;
+        const int schritte = std::max(50, runden * 20);
+        for (int i = 0; i < schritte; ++i) {
+            text->moveCursor(QTextCursor::End);
+            text->insertPlainText(QStringLiteral(" x"));
+            QElapsedTimer t;
+            t.start();
+            fenster.PulTagVor_Click();
+            werte.push_back(t.nsecsElapsed() / 1e6);
+        }
+        std::printf("Tageswechsel (Tag sichern, nächsten laden), %d Schritte: Median %6.3f ms, größter %6.3f ms\n\n",
+                    schritte, median(werte), *std::max_element(werte.begin(), werte.end()));
+        fenster.beenden = [](int) {};
+    }
+
+    // 3. "&Vor" über 50 Jahre ohne Eintrag (Jahresordner vorhanden, wie bei einem zweiten Karnelio)
+    {
+        QTemporaryDir leer;
+        qputenv("KARNELIO_ORDNER", QFile::encodeName(leer.path()));
+        for (int jahr = 1900; jahr <= 1950; ++jahr)
+            QDir(leer.path()).mkpath(QString::number(jahr));
+        for (const char* tag : {"1900/19000101.TXT", "1950/19500101.TXT"}) {
+            QFile f(leer.path() + QLatin1Char('/') + QString::fromLatin1(tag));
+            f.open(QIODevice::WriteOnly);
+            f.write("x");
+        }
+        sitzung().AktuellerName = QStringLiteral("Txt");
+        sitzung().IndexStand = 0;
+        const QDate von(1900, 1, 1);
+        QDate gefunden;
+        ErstelleTagesliste(true);   // einmal aufbauen; danach nur noch nachschlagen
+        const double suche = miss(runden, [&] { gefunden = SucheEintrag(von, 1); }, 1000);
+        const QVector<qint32>& tage = tagesindex().tage();
+        qint32 k = 0;
+        const double nachschlagen = miss(runden, [&] {
+            k = *std::upper_bound(tage.cbegin(), tage.cend(), Tagesschluessel(von));
+        }, 1000);
+        QDate schrittweise;
+        const double probieren = miss(std::min(runden, 5), [&] { schrittweise = SucheEintragSchrittweise(von, 1); });
+        std::printf("\"&Vor\" 01.01.1900 -> %s über den Index:   Median %9.4f ms\n", qPrintable(gefunden.toString(QStringLiteral("dd.MM.yyyy"))), suche);
+        std::printf("  bloßes Nachschlagen im Index (%d):  Median %9.4f ms\n", k, nachschlagen);
+        std::printf("  Tag für Tag (-> %s):           Median %9.4f ms\n", qPrintable(schrittweise.toString(QStringLiteral("dd.MM.yyyy"))), probieren);
+        std::printf("  Verhältnis Index-Suche / Nachschlagen: %.1f; Tag für Tag / Index-Suche: %.0f\n",
+                    suche / nachschlagen, probieren / suche);
+    }
+    return 0;
+}

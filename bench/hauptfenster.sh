@@ -1,0 +1,45 @@
+#!/bin/sh
+# Misst Tagesindex, Tageswechsel und Eintragssuche des Hauptfensters (Medianwerte, Verhältnisse).
+#   bench/hauptfenster.sh [BAUORDNER] [KARNELIO-ORDNER]
+# BAUORDNER: ein Release-Bau (Vorgabe build-release; wird angelegt, wenn er fehlt).
+# KARNELIO-ORDNER: Vorgabe /tmp/karnelio-bench (30000 Tage, mit make-diary.py erzeugt, wenn er
+# fehlt). Der Tageswechsel schreibt; er läuft auf einer Kopie (KARNELIO-ORDNER-kopie).
+set -eu
+quelle=$(cd "$(dirname "$0")/.." && pwd)
+bau=${1:-$quelle/build-release}
+ordner=${2:-/tmp/karnelio-bench}
+werkzeug=${MAKE_DIARY:-$quelle/../shared/tools/make-diary.py}
+
+if [ ! -x "$bau/bin/bench_hauptfenster" ] || [ ! -x "$bau/bin/karnelio-cli" ]; then
+    cmake -S "$quelle" -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+    cmake --build "$bau" --target bench_hauptfenster karnelio-cli -j1
+fi
+if [ ! -d "$ordner" ]; then
+    python3 "$werkzeug" "$ordner" --days 30000
+fi
+kopie="$ordner-kopie"
+rm -rf "$kopie"
+cp -a "$ordner" "$kopie"
+
+# 1. Alles im selben Prozess (Index gegen find, Tageswechsel, "&Vor").
+"$bau/bin/bench_hauptfenster" "$kopie" --runden 9
+rm -rf "$kopie"
+
+# 2. Ganze Prozesse: karnelio-cli tage --anzahl (Start + Tagesindex) gegen find.
+if command -v hyperfine >/dev/null 2>&1; then
+    json=$(mktemp)
+    windir=$(mktemp -d)
+    hyperfine --warmup 3 --runs 15 --export-json "$json" \
+        -n "find" "find '$ordner' -name '*.TXT'" \
+        -n "karnelio-cli tage --anzahl" \
+           "KARNELIO_ORDNER='$ordner' KARNELIO_WINDIR='$windir' '$bau/bin/karnelio-cli' tage --anzahl"
+    python3 - "$json" <<'PY'
+import json, statistics, sys
+r = {e["command"]: statistics.median(e["times"]) for e in json.load(open(sys.argv[1]))["results"]}
+print()
+for name, wert in r.items():
+    print(f"{name:30s} Median {wert * 1000:8.2f} ms")
+print(f"karnelio-cli tage --anzahl / find: {r['karnelio-cli tage --anzahl'] / r['find']:.2f}")
+PY
+    rm -rf "$json" "$windir"
+fi
