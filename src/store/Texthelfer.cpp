@@ -98,6 +98,8 @@ void ReplaceChar(QString& text, const QString& alt, const QString& neu)
     text.replace(alt, neu, Qt::CaseSensitive);
 }
 
+namespace {
+
 template <typename Text>
 int Zaehle(const Text& text, const Text& muster)
 {
@@ -108,6 +110,8 @@ int Zaehle(const Text& text, const Text& muster)
         ++anzahl;
     return anzahl;
 }
+
+} // namespace
 
 int InCount(const QString& text, const QString& muster)
 {
