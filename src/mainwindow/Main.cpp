@@ -127,7 +127,11 @@ void Main::BaueFenster()
     gross.setBold(true);
     m_bezDatum->setFont(gross);
     m_bezWochentag->setFont(gross);
-    m_bezWochentag->setMinimumWidth(QFontMetrics(gross).horizontalAdvance(QStringLiteral("Mo  ")));
+    // Breite des breitesten Kürzels, damit das Datum beim Blättern nicht springt.
+    int kuerzelbreite = 0;
+    for (const char* k : {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"})
+        kuerzelbreite = qMax(kuerzelbreite, QFontMetrics(gross).horizontalAdvance(QString::fromLatin1(k)));
+    m_bezWochentag->setMinimumWidth(kuerzelbreite);
     m_bezWieLange = new QLabel(mitte);
     m_bezWieLange->setObjectName(QStringLiteral("BezWieLange"));
     m_bezWieLange2 = new QLabel(mitte);
@@ -136,16 +140,20 @@ void Main::BaueFenster()
     mittel.setPointSizeF(mittel.pointSizeF() * 1.15);
     m_bezWieLange->setFont(mittel);
     m_bezWieLange2->setFont(mittel);
-    m_bezWieLange->setStyleSheet(QStringLiteral("color: palette(dark);"));
-    m_bezWieLange2->setStyleSheet(QStringLiteral("color: palette(dark);"));
-    auto* wieLange = new QVBoxLayout;
-    wieLange->setSpacing(0);
-    wieLange->addWidget(m_bezWieLange);
-    wieLange->addWidget(m_bezWieLange2);
+    // Die Abstandstexte etwas zurückgenommen: Mischfarbe aus Schrift und Hintergrund.
+    QPalette leise = m_bezWieLange->palette();
+    const QColor vorn = leise.color(QPalette::WindowText), hinten = leise.color(QPalette::Window);
+    leise.setColor(QPalette::WindowText, QColor((vorn.red() * 3 + hinten.red() * 2) / 5,
+                                                (vorn.green() * 3 + hinten.green() * 2) / 5,
+                                                (vorn.blue() * 3 + hinten.blue() * 2) / 5));
+    m_bezWieLange->setPalette(leise);
+    m_bezWieLange2->setPalette(leise);
     kopf->addWidget(m_bezWochentag, 0, Qt::AlignVCenter);
     kopf->addWidget(m_bezDatum, 0, Qt::AlignVCenter);
-    kopf->addSpacing(8);
-    kopf->addLayout(wieLange, 1);
+    kopf->addSpacing(12);
+    kopf->addWidget(m_bezWieLange, 0, Qt::AlignVCenter);
+    kopf->addSpacing(12);
+    kopf->addWidget(m_bezWieLange2, 1, Qt::AlignVCenter);
     for (const char* name : {"bezPicture", "vbPicture", "vbPicture1", "vbPicture2"}) {
         auto* bild = new QLabel(mitte);
         bild->setObjectName(QString::fromLatin1(name));
