@@ -143,9 +143,9 @@ int main(int argc, char* argv[])
         }, 1000);
         QDate schrittweise;
         const double probieren = miss(std::min(runden, 5), [&] { schrittweise = SucheEintragSchrittweise(von, 1); });
-        std::printf("\"&Vor\" 01.01.1900 -> %s über den Index:   Median %9.4f ms\n", qPrintable(gefunden.toString(QStringLiteral("dd.MM.yyyy"))), suche);
-        std::printf("  bloßes Nachschlagen im Index (%d):  Median %9.4f ms\n", k, nachschlagen);
-        std::printf("  Tag für Tag (-> %s):           Median %9.4f ms\n", qPrintable(schrittweise.toString(QStringLiteral("dd.MM.yyyy"))), probieren);
+        std::printf("\"&Vor\" 01.01.1900 -> %s über den Index:   Median %10.3f µs\n", qPrintable(gefunden.toString(QStringLiteral("dd.MM.yyyy"))), suche * 1000);
+        std::printf("  bloßes Nachschlagen im Index (%d):  Median %10.3f µs\n", k, nachschlagen * 1000);
+        std::printf("  Tag für Tag (-> %s):           Median %10.3f µs\n", qPrintable(schrittweise.toString(QStringLiteral("dd.MM.yyyy"))), probieren * 1000);
         std::printf("  Verhältnis Index-Suche / Nachschlagen: %.1f; Tag für Tag / Index-Suche: %.0f\n",
                     suche / nachschlagen, probieren / suche);
     }
