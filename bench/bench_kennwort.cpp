@@ -30,6 +30,17 @@ double Median(QList<double> werte)
     return n == 0 ? 0 : (n % 2 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2);
 }
 
+// rm -rf eines Ordners, dessen Dateien schon auf der Platte sind (wie die alten Fassungen der
+// Tage beim Ersetzen).
+double Entferne(const QString& ordner)
+{
+    QProcess::execute(QStringLiteral("sync"), {});
+    QElapsedTimer t;
+    t.start();
+    QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), ordner});
+    return t.nsecsElapsed() / 1e9;
+}
+
 double Kopiere(const QString& von, const QString& nach)
 {
     QElapsedTimer t;
@@ -102,12 +113,15 @@ int main(int argc, char* argv[])
     }
     const double hash = Median(ableitung);
 
-    QList<double> cp, schuetzen, aendern, aufheben, ohneHash;
+    QList<double> cp, rm, schuetzen, aendern, aufheben, ohneHash;
     int fehler = 0;
     Kopiere(ordner, arbeit.filePath(QStringLiteral("vorwaermen")));   // Seitencache füllen
     QDir(arbeit.filePath(QStringLiteral("vorwaermen"))).removeRecursively();
     for (int r = 0; r < runden; ++r) {
         const QString kopie = arbeit.filePath(QStringLiteral("runde%1").arg(r));
+        const QString wegwerf = arbeit.filePath(QStringLiteral("weg%1").arg(r));
+        Kopiere(ordner, wegwerf);
+        rm << Entferne(wegwerf);
         cp << Kopiere(ordner, kopie);
         // Jede Runde neue Kennwörter: jede Messung enthält genau eine neue Ableitung.
         VergissKennwortschluessel();
@@ -121,6 +135,7 @@ int main(int argc, char* argv[])
         QDir(kopie).removeRecursively();
     }
     const double cpMedian = Median(cp);
+    const double rmMedian = Median(rm);
 
     std::printf("Karnelio-Ordner %s, %d Runden (Median)\n\n", qPrintable(ordner), runden);
     Zeile("cp -r des Karnelio-Ordners", cpMedian, 0);
@@ -129,6 +144,12 @@ int main(int argc, char* argv[])
     Zeile("geschützt -> anderes Kennwort (mit 1 Ableitung)", Median(aendern), cpMedian);
     Zeile("geschützt -> anderes Kennwort, ohne die Ableitung", Median(ohneHash), cpMedian);
     Zeile("geschützt -> ungeschützt (Schlüssel bekannt)", Median(aufheben), cpMedian);
+    std::printf("\nErsetzen heißt auch, die alten Fassungen zu löschen. Zum Vergleich im selben Lauf:\n");
+    Zeile("rm -rf derselben Dateien (auf der Platte)", rmMedian, cpMedian);
+    const double ersetzen = cpMedian + rmMedian;
+    std::printf("%-52s %8.3f s\n", "cp -r + rm -rf der alten Fassungen", ersetzen);
+    std::printf("%-52s %8.2f x (cp -r + rm -rf)\n", "geschützt -> anderes Kennwort, ohne die Ableitung",
+                Median(ohneHash) / ersetzen);
     std::printf("\nZiel: Kennwort ändern <= 3 x cp -r + eine Ableitung\n");
     if (fehler)
         std::printf("(%d Tage nicht umgeschrieben)\n", fehler);

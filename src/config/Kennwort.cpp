@@ -11,10 +11,12 @@
 #include "store/Ansi.h"
 #include "store/Schutz.h"
 #include "store/Tagesspeicher.h"
+#include "store/Umschluesseln.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -311,39 +313,39 @@ Umschluesselung Umschluesseln(const QString& neuEingabe, const std::function<boo
 
     const QStringList tage = TageDesKarnelios();
     r.tage = int(tage.size());
+    const QByteArray schluesselAlt = Kennwortschluessel(alt, gross);
+    const QByteArray schluesselNeu = Kennwortschluessel(neu, gross);
+    s.Schreibkennwort = neu;
     bool programmEnde = false;
-    const auto bisherigeFrage = s.KennwortFrage;
-    s.KennwortFrage = [&](const QString& dateiname) {
-        if (!frageTag || programmEnde)
-            return false;
-        const Eingabeergebnis e = KennwortFuerTag(dateiname, frageTag);
-        programmEnde = e == Eingabeergebnis::Aufgegeben;
-        return e == Eingabeergebnis::Richtig;
-    };
-    for (int i = 0; i < r.tage; ++i) {
-        const QString& datei = tage.at(i);
-        s.Lesekennwort = alt;
-        s.Schreibkennwort = neu;
-        const GelesenerTag tag = LeseTag(datei);
-        // Ging der Tag nur mit seinem eigenen Kennwort auf, gilt dieses beim Ersetzen der Datei
-        // als das bisherige.
-        const QString tagKennwort = s.Lesekennwort;
-        bool ok = tag.status == Lesestatus::Ok;
-        if (ok) {
-            s.Lesekennwort = tagKennwort;
+    const Mengenergebnis m = SchluesseleTageUm(tage, schluesselAlt, schluesselNeu, [&](int erledigt) {
+        return !fortschritt || fortschritt(int(qint64(erledigt) * 100 / qMax(1, r.tage)));
+    });
+    r.abgebrochen = m.abgebrochen;
+    bool aufPlatte = m.aufPlatte;
+    QStringList ordner;
+    for (const Tagesergebnis& t : m.tage) {
+        if (r.abgebrochen)
+            break;
+        Umschluesselstatus status = t.status;
+        if (status == Umschluesselstatus::Gesperrt && frageTag && !programmEnde) {
+            // Ein älterer Tag mit eigenem Kennwort: danach fragen, mit ihm öffnen.
+            const Eingabeergebnis antwort = KennwortFuerTag(t.dateiname, frageTag);
+            if (antwort == Eingabeergebnis::Richtig) {
+                status = SchluesseleTagUm(t.dateiname, Kennwortschluessel(s.Lesekennwort, gross), schluesselNeu).status;
+                ordner << QFileInfo(Tagespfad(t.dateiname)).absolutePath();
+            }
+            programmEnde = antwort == Eingabeergebnis::Aufgegeben;
+            s.Lesekennwort = alt;
             s.Schreibkennwort = neu;
-            ok = SchreibeTag(datei, tag.text).ok;
         }
-        if (ok)
+        if (status == Umschluesselstatus::Ok)
             ++r.umgeschrieben;
         else
-            r.uebersprungen << datei;
-        if (programmEnde || (fortschritt && !fortschritt(int(qint64(i + 1) * 100 / r.tage)))) {
-            r.abgebrochen = true;
-            break;
-        }
+            r.uebersprungen << t.dateiname;
     }
-    s.KennwortFrage = bisherigeFrage;
+    if (!ordner.isEmpty() && !SchreibeAufPlatte(ordner))
+        aufPlatte = false;
+    s.IndexStand = 0;
 
     if (r.abgebrochen) {
         // Der jüngste Tag trägt noch das alte Kennwort: es bleibt das des Karnelios.
@@ -361,6 +363,9 @@ Umschluesselung Umschluesseln(const QString& neuEingabe, const std::function<boo
         r.meldung = QStringLiteral("Diese Tage konnten nicht mit dem neuen Kennwort versehen werden und "
                                    "bleiben unverändert:\n\n")
                     + liste.join(QLatin1Char('\n'));
+    } else if (!aufPlatte) {
+        r.meldung = QStringLiteral("Die neu geschriebenen Tage ließen sich nicht sicher auf den Datenträger "
+                                   "schreiben. Bitte prüfen Sie den Datenträger.");
     }
     r.programmEnde = programmEnde;
     if (programmEnde)

@@ -8,6 +8,8 @@
 #include "store/Tagesspeicher.h"
 #include "testhilfe/Testumgebung.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QtTest/QTest>
 
@@ -220,24 +222,40 @@ private slots:
         QCOMPARE(protokoll().count(QStringLiteral("KW geändert !!!")), 3);
     }
 
-    void unterbrechungLaesstJedenTagLesbar()
+    void abbruchAendertNichts()
     {
         legeTageAn(QStringLiteral("geheim1"));
+        // Rest eines früher unterbrochenen Laufs: wird weggeräumt, stört nicht.
+        umgebung->schreibeDatei(QStringLiteral(".1997.neu~/19970105.TXT"), "halb");
         const Umschluesselung r = Umschluesseln(QStringLiteral("anders12"), [](int p) { return p < 60; });
         QVERIFY(r.abgebrochen);
-        QCOMPARE(r.umgeschrieben, 3);
-        int neu = 0;
+        QCOMPARE(r.umgeschrieben, 0);
         for (const auto& [datum, text] : Tage) {
-            const GelesenerTag mitAltem = lies(datum, QStringLiteral("geheim1"));
-            const GelesenerTag mitNeuem = lies(datum, QStringLiteral("anders12"));
-            QVERIFY((mitAltem.status == Lesestatus::Ok) != (mitNeuem.status == Lesestatus::Ok));
-            QCOMPARE(mitAltem.status == Lesestatus::Ok ? mitAltem.text : mitNeuem.text, text);
-            neu += mitNeuem.status == Lesestatus::Ok;
+            QCOMPARE(lies(datum, QStringLiteral("geheim1")).text, text);
+            QCOMPARE(lies(datum, QStringLiteral("anders12")).status, Lesestatus::Gesperrt);
         }
-        QCOMPARE(neu, 3);
-        // Der jüngste Tag trägt noch das alte Kennwort, also bleibt es das des Karnelios.
-        QCOMPARE(sitzung().Schreibkennwort, QStringLiteral("geheim1"));
+        QVERIFY(!umgebung->gibtEs(QStringLiteral(".1997.neu~")));
+        QVERIFY(!umgebung->gibtEs(QStringLiteral(".1996.neu~")));
         QVERIFY(KennwortPasstZu(GespeichertesKennwort(), QStringLiteral("geheim1"), QStringLiteral("TXT")));
+    }
+
+    void andereDateienImJahresordnerBleiben()
+    {
+        legeTageAn(QString());
+        umgebung->schreibeDatei(QStringLiteral("1997/19970105.DOK"), "Anderes Karnelio");
+        umgebung->schreibeDatei(QStringLiteral("1997/19970102.TXT.beschaedigt-19970101-120000"), "aufbewahrt");
+        umgebung->schreibeDatei(QStringLiteral("1997/19970103.txt"), "klein geschrieben");
+        QFile::setPermissions(umgebung->pfad(QStringLiteral("1997/19970105.DOK")), QFile::ReadOwner);
+        const Umschluesselung r = Umschluesseln(QStringLiteral("geheim1"), {});
+        QCOMPARE(r.umgeschrieben, Tage.size() + 1);
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970105.DOK")), QByteArray("Anderes Karnelio"));
+        QVERIFY(!(QFile::permissions(umgebung->pfad(QStringLiteral("1997/19970105.DOK"))) & QFile::WriteOwner));
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970102.TXT.beschaedigt-19970101-120000")),
+                 QByteArray("aufbewahrt"));
+        QVERIFY(umgebung->leseDatei(QStringLiteral("1997/19970103.txt")).startsWith(Kopfzeile()));
+        QCOMPARE(lies(QDate(1997, 1, 3), QStringLiteral("geheim1")).text, QStringLiteral("klein geschrieben"));
+        QCOMPARE(QDir(umgebung->programmordner()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{QStringLiteral("1996"), QStringLiteral("1997"), QStringLiteral("karnelio.Use")}));
     }
 
     void aelterer_tag_mit_anderem_kennwort()

@@ -1,0 +1,372 @@
+#include "store/Umschluesseln.h"
+
+#include "config/Ordner.h"
+#include "store/Schutz.h"
+#include "store/Tagesspeicher.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Karnelio {
+
+namespace {
+
+bool LiesDatei(int fd, QByteArray& daten, qint64 groesse)
+{
+    daten.resize(qMax<qint64>(groesse, 0));
+    qint64 gelesen = 0;
+    for (;;) {
+        if (gelesen == daten.size())
+            daten.resize(daten.size() + 4096);
+        const ssize_t n = ::read(fd, daten.data() + gelesen, size_t(daten.size() - gelesen));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            break;
+        gelesen += n;
+    }
+    daten.truncate(gelesen);
+    return true;
+}
+
+bool SchreibeGanz(int fd, const QByteArray& bytes)
+{
+    qint64 geschrieben = 0;
+    while (geschrieben < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + geschrieben, size_t(bytes.size() - geschrieben));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        geschrieben += n;
+    }
+    return true;
+}
+
+QString Systemtext(int err)
+{
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+TagUmschluesselung Fehlschlag(const QString& pfad, const QString& was, int err)
+{
+    return {Umschluesselstatus::Fehler, QStringLiteral("%1 »%2«: %3").arg(was, pfad, Systemtext(err))};
+}
+
+// Was aus einer Tagesdatei wird: neue Bytes, oder gar keine Datei (leerer Text), oder nichts
+// zu tun (schon ungeschützt).
+struct Verwandlung {
+    TagUmschluesselung ergebnis;
+    QByteArray bytes;
+    bool loeschen = false;
+    bool unveraendert = false;
+    mode_t modus = 0644;
+};
+
+Verwandlung Verwandle(const QString& pfad, const QString& dateiname, const QByteArray& alt, const QByteArray& neu)
+{
+    Verwandlung v;
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        v.ergebnis = Fehlschlag(pfad, QStringLiteral("Nicht zu öffnen"), errno);
+        return v;
+    }
+    struct stat st {};
+    QByteArray daten;
+    errno = 0;
+    const bool gelesen = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && LiesDatei(fd, daten, st.st_size);
+    const int err = errno;
+    ::close(fd);
+    if (!gelesen) {
+        v.ergebnis = Fehlschlag(pfad, QStringLiteral("Nicht zu lesen"), err ? err : EISDIR);
+        return v;
+    }
+    v.modus = st.st_mode & 07777;
+
+    const Tagesinhalt inhalt = ZerlegeTag(daten);
+    QByteArray klar;
+    if (!inhalt.geschuetzt) {
+        if (neu.isEmpty()) {
+            v.unveraendert = true;
+            return v;
+        }
+        klar = inhalt.rumpf;
+    } else {
+        if (inhalt.beschaedigt) {
+            v.ergebnis = {Umschluesselstatus::Fehler,
+                          QStringLiteral("»%1« ist beschädigt: zu kurz für einen geschützten Tag.").arg(pfad)};
+            return v;
+        }
+        if (!FeldPasst(inhalt.feld, alt)) {
+            v.ergebnis.status = Umschluesselstatus::Gesperrt;
+            return v;
+        }
+        klar = EntschluesseleTag(dateiname, inhalt, alt);
+    }
+    if (klar.isEmpty())
+        v.loeschen = true;
+    else
+        v.bytes = neu.isEmpty() ? klar : SchuetzeTag(dateiname, klar, neu);
+    return v;
+}
+
+// Legt eine neue Datei an (nie über eine vorhandene).
+bool LegeAn(const QByteArray& pfad, const QByteArray& bytes, mode_t modus, int& err)
+{
+    const int fd = ::open(pfad.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modus);
+    if (fd < 0) {
+        err = errno;
+        return false;
+    }
+    if (!SchreibeGanz(fd, bytes)) {
+        err = errno;
+        ::close(fd);
+        ::unlink(pfad.constData());
+        return false;
+    }
+    if (::close(fd) != 0) {
+        err = errno;
+        ::unlink(pfad.constData());
+        return false;
+    }
+    return true;
+}
+
+bool GleicheZeit(const struct stat& a, const struct stat& b)
+{
+    return a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ino == b.st_ino;
+}
+
+// Entfernt einen Ordner mit Inhalt (Verweise werden nur gelöst, nie verfolgt).
+void EntferneIn(int ordner, const char* name)
+{
+    if (::unlinkat(ordner, name, 0) == 0 || (errno != EISDIR && errno != EPERM))
+        return;
+    const int fd = ::openat(ordner, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    if (DIR* d = ::fdopendir(fd)) {
+        while (const dirent* e = ::readdir(d))
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+                EntferneIn(::dirfd(d), e->d_name);
+        ::closedir(d);
+    } else {
+        ::close(fd);
+    }
+    ::unlinkat(ordner, name, AT_REMOVEDIR);
+}
+
+void Entferne(const QString& pfad)
+{
+    EntferneIn(AT_FDCWD, QFile::encodeName(pfad).constData());
+}
+
+struct Jahr {
+    QString ordner;      // Datenordner/JJJJ
+    QString neu;         // Datenordner/.JJJJ.neu~
+    QList<int> tage;     // Stellen in der Liste der Dateinamen
+    struct stat stand {};
+    bool vorbereitet = false;
+};
+
+} // namespace
+
+TagUmschluesselung SchluesseleTagUm(const QString& dateiname, const QByteArray& alt, const QByteArray& neu)
+{
+    const QString pfad = Tagespfad(dateiname);
+    const Verwandlung v = Verwandle(pfad, dateiname, alt, neu);
+    if (v.ergebnis.status != Umschluesselstatus::Ok || v.unveraendert)
+        return v.ergebnis;
+    const QByteArray p = QFile::encodeName(pfad);
+    if (v.loeschen) {
+        if (::unlink(p.constData()) != 0 && errno != ENOENT)
+            return Fehlschlag(pfad, QStringLiteral("Nicht zu löschen"), errno);
+        return {};
+    }
+    // Temporäre Datei neben dem Tag (ein Name, den der Tagesindex nie für einen Tag hält),
+    // dann über den Tag umbenennen.
+    const QFileInfo info(pfad);
+    const QByteArray temp = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()
+                                              + QStringLiteral(".neu~"));
+    ::unlink(temp.constData());   // Rest eines abgebrochenen Laufs
+    int err = 0;
+    if (!LegeAn(temp, v.bytes, v.modus, err))
+        return Fehlschlag(pfad, QStringLiteral("Nicht zu schreiben"), err);
+    if (::rename(temp.constData(), p.constData()) != 0) {
+        err = errno;
+        ::unlink(temp.constData());
+        return Fehlschlag(pfad, QStringLiteral("Nicht zu ersetzen"), err);
+    }
+    return {};
+}
+
+bool SchreibeAufPlatte(const QStringList& ordner)
+{
+    bool ok = true;
+    bool synchron = false;
+    for (const QString& o : ordner) {
+        const int fd = ::open(QFile::encodeName(o).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) {
+            ok = false;
+            continue;
+        }
+        // Einmal alle Daten des Dateisystems, dann je Ordner seine Einträge (die Umbenennungen).
+        if (!synchron) {
+            synchron = true;
+            if (::syncfs(fd) != 0)
+                ok = false;
+        }
+        if (::fsync(fd) != 0)
+            ok = false;
+        ::close(fd);
+    }
+    return ok;
+}
+
+Mengenergebnis SchluesseleTageUm(const QStringList& dateinamen, const QByteArray& alt, const QByteArray& neu,
+                                 const std::function<bool(int)>& weiter)
+{
+    Mengenergebnis m;
+    m.tage.reserve(dateinamen.size());
+    QList<Jahr> jahre;
+    for (int i = 0; i < dateinamen.size(); ++i) {
+        const QString& d = dateinamen.at(i);
+        m.tage.append({d, Umschluesselstatus::Ok, {}});
+        const QString ordner = PfadOhneGross(Datenordner(), d.left(4));
+        if (jahre.isEmpty() || jahre.constLast().ordner != ordner) {
+            Jahr j;
+            j.ordner = ordner;
+            j.neu = Datenordner() + QStringLiteral("/.") + d.left(4) + QStringLiteral(".neu~");
+            jahre.append(j);
+        }
+        jahre.last().tage.append(i);
+    }
+
+    // 1. Je Jahr den neuen Ordner vorbereiten.
+    int erledigt = 0;
+    for (Jahr& j : jahre) {
+        Entferne(j.neu);   // Rest eines abgebrochenen Laufs
+        const QByteArray ordner = QFile::encodeName(j.ordner);
+        const QByteArray ziel = QFile::encodeName(j.neu);
+        QHash<QString, int> unsere;   // Dateiname in Kleinbuchstaben -> Stelle
+        for (int i : j.tage)
+            unsere.insert(dateinamen.at(i).toLower(), i);
+        bool geht = ::lstat(ordner.constData(), &j.stand) == 0 && S_ISDIR(j.stand.st_mode)
+                    && ::mkdir(ziel.constData(), j.stand.st_mode & 07777) == 0;
+        DIR* verzeichnis = geht ? ::opendir(ordner.constData()) : nullptr;
+        geht = geht && verzeichnis;
+        while (geht) {
+            errno = 0;
+            const dirent* e = ::readdir(verzeichnis);
+            if (!e)
+                break;
+            const QByteArray eintrag(e->d_name);
+            if (eintrag == "." || eintrag == "..")
+                continue;
+            const QByteArray von = ordner + '/' + eintrag;
+            const QByteArray nach = ziel + '/' + eintrag;
+            const auto it = unsere.constFind(QFile::decodeName(eintrag).toLower());
+            if (it == unsere.cend()) {
+                // Alles andere (Tage anderer Karnelios, aufbewahrte Dateien) kommt unverändert mit.
+                geht = ::link(von.constData(), nach.constData()) == 0;
+                continue;
+            }
+            const int stelle = *it;
+            Tagesergebnis& t = m.tage[stelle];
+            const Verwandlung v = Verwandle(QFile::decodeName(von), t.dateiname, alt, neu);
+            t.status = v.ergebnis.status;
+            t.meldung = v.ergebnis.meldung;
+            int err = 0;
+            if (v.ergebnis.status != Umschluesselstatus::Ok || v.unveraendert)
+                geht = ::link(von.constData(), nach.constData()) == 0;
+            else if (!v.loeschen && !LegeAn(nach, v.bytes, v.modus, err)) {
+                t.status = Umschluesselstatus::Fehler;
+                t.meldung = QStringLiteral("Nicht zu schreiben »%1«: %2").arg(QFile::decodeName(nach), Systemtext(err));
+                geht = ::link(von.constData(), nach.constData()) == 0;
+            }
+            ++erledigt;
+            if (weiter && !weiter(erledigt)) {
+                m.abgebrochen = true;
+                break;
+            }
+        }
+        if (verzeichnis)
+            ::closedir(verzeichnis);
+        if (m.abgebrochen)
+            break;
+        j.vorbereitet = geht;
+        if (!geht)
+            Entferne(j.neu);
+    }
+    if (m.abgebrochen) {
+        for (const Jahr& j : jahre)
+            Entferne(j.neu);
+        for (Tagesergebnis& t : m.tage)
+            t = {t.dateiname, Umschluesselstatus::Fehler, QStringLiteral("abgebrochen")};
+        return m;
+    }
+
+    // 2. Alles Neue auf die Platte, dann tauschen.
+    const QByteArray daten = QFile::encodeName(Datenordner());
+    if (const int fd = ::open(daten.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+        if (::syncfs(fd) != 0)
+            m.aufPlatte = false;
+        ::close(fd);
+    }
+    QStringList einzeln;   // Jahre, deren Tage einzeln ersetzt werden
+    for (Jahr& j : jahre) {
+        struct stat jetzt {};
+        const QByteArray ordner = QFile::encodeName(j.ordner);
+        if (j.vorbereitet && (::lstat(ordner.constData(), &jetzt) != 0 || !GleicheZeit(jetzt, j.stand))) {
+            // Inzwischen hat jemand anderes im Ordner gespeichert: nichts davon verlieren.
+            j.vorbereitet = false;
+            Entferne(j.neu);
+        }
+        if (j.vorbereitet
+            && ::renameat2(AT_FDCWD, QFile::encodeName(j.neu).constData(), AT_FDCWD, ordner.constData(),
+                           RENAME_EXCHANGE)
+                   != 0) {
+            j.vorbereitet = false;
+            Entferne(j.neu);
+        }
+        if (!j.vorbereitet) {
+            for (int i : j.tage) {
+                Tagesergebnis& t = m.tage[i];
+                const TagUmschluesselung e = SchluesseleTagUm(t.dateiname, alt, neu);
+                t.status = e.status;
+                t.meldung = e.meldung;
+            }
+            einzeln << j.ordner;
+        }
+    }
+    if (const int fd = ::open(daten.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+        if (::fsync(fd) != 0)
+            m.aufPlatte = false;
+        ::close(fd);
+    }
+    if (!einzeln.isEmpty() && !SchreibeAufPlatte(einzeln))
+        m.aufPlatte = false;
+
+    // 3. Die alten Ordner (jetzt unter dem Namen der neuen) entfernen.
+    for (const Jahr& j : jahre)
+        if (j.vorbereitet)
+            Entferne(j.neu);
+    return m;
+}
+
+} // namespace Karnelio

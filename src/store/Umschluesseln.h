@@ -1,0 +1,55 @@
+#pragma once
+// Kennwortwechsel einer einzelnen Tagesdatei: mit dem alten Schlüssel öffnen, mit dem neuen
+// schützen (oder ungeschützt ablegen), Byte für Byte ohne Umweg über den Text.
+//
+// Jede Datei wird für sich atomar ersetzt (temporäre Datei im Jahresordner, dann Umbenennen):
+// bricht die Arbeit ab, ist jeder Tag entweder noch alt oder schon neu. Anders als beim
+// Speichern eines einzelnen Tages wird nicht jede Datei einzeln auf die Platte gezwungen;
+// SchreibeAufPlatte() tut das am Ende einmal für alle berührten Ordner.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace Karnelio {
+
+enum class Umschluesselstatus {
+    Ok,         // neu geschrieben (oder war schon in der gewünschten Form)
+    Gesperrt,   // geschützt, und der alte Schlüssel passt nicht: Datei unberührt
+    Fehler,     // nicht lesbar, beschädigt oder nicht zu schreiben: Datei unberührt
+};
+
+struct TagUmschluesselung {
+    Umschluesselstatus status = Umschluesselstatus::Ok;
+    QString meldung;   // deutscher Text bei Fehler
+};
+
+// alt, neu: Kennwortschlüssel K (leer: ungeschützt). Ein ungeschützter Tag geht mit jedem
+// alten Schlüssel auf. Ein Tag mit leerem Text verliert seine Datei (wie beim Speichern).
+TagUmschluesselung SchluesseleTagUm(const QString& dateiname, const QByteArray& alt, const QByteArray& neu);
+
+// Zwingt alles Geschriebene in den Ordnern auf die Platte. false, wenn es nicht ging.
+bool SchreibeAufPlatte(const QStringList& ordner);
+
+// Viele Tage auf einmal (Dateinamen wie "19970105.TXT", nach Jahren geordnet). Je Jahresordner
+// entsteht daneben ".JJJJ.neu~" mit den neuen Dateien und festen Verweisen (hard links) auf
+// alle übrigen Einträge; sind alle Jahre vorbereitet und auf der Platte, wird jeder Ordner mit
+// seinem Gegenstück atomar getauscht (renameat2 RENAME_EXCHANGE) und der alte entfernt. Wo das
+// nicht geht (Dateisystem ohne feste Verweise oder ohne Tausch, Ordner inzwischen verändert),
+// wird jeder Tag dieses Jahres für sich ersetzt. weiter(erledigt) nach jedem vorbereiteten Tag;
+// false bricht ab, bevor etwas getauscht ist: dann bleibt alles, wie es war.
+struct Tagesergebnis {
+    QString dateiname;
+    Umschluesselstatus status = Umschluesselstatus::Ok;
+    QString meldung;
+};
+struct Mengenergebnis {
+    QList<Tagesergebnis> tage;   // in der Reihenfolge der Dateinamen
+    bool abgebrochen = false;
+    bool aufPlatte = true;
+};
+Mengenergebnis SchluesseleTageUm(const QStringList& dateinamen, const QByteArray& alt, const QByteArray& neu,
+                                 const std::function<bool(int erledigt)>& weiter);
+
+} // namespace Karnelio
