@@ -27,9 +27,12 @@ extern "C" void signalAnLeitung(int nummer)
 
 } // namespace
 
-Sitzungsende::Sitzungsende(std::function<bool()> sichern, QObject* eltern)
-    : QObject(eltern), m_sichern(std::move(sichern))
+Sitzungsende::Sitzungsende(std::function<bool()> sichern, QObject* eltern,
+                           std::function<void(int)> beenden)
+    : QObject(eltern), m_sichern(std::move(sichern)), m_beenden(std::move(beenden))
 {
+    if (!m_beenden)
+        m_beenden = [](int code) { QCoreApplication::exit(code); };
     if (leitung[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, leitung) == 0) {
         ::fcntl(leitung[0], F_SETFL, O_NONBLOCK);
         m_melder = new QSocketNotifier(leitung[1], QSocketNotifier::Read, this);
@@ -72,7 +75,7 @@ void Sitzungsende::signalEingetroffen()
     const ssize_t n = ::read(leitung[1], &c, 1);
     (void)n;
     m_sichern();
-    QCoreApplication::exit(128 + int(c));
+    m_beenden(128 + int(c));
 }
 
 } // namespace Karnelio

@@ -14,12 +14,16 @@ class Sitzungsende : public QObject {
     Q_OBJECT
 public:
     // sichern: sichert ohne Rückfragen (liefert false, wenn das nicht gelang).
-    explicit Sitzungsende(std::function<bool()> sichern, QObject* eltern = nullptr);
+    // beenden: beendet nach einem Signal das Programm mit dem Rückgabewert (vorgegeben: die
+    // Ereignisschleife verlassen).
+    explicit Sitzungsende(std::function<bool()> sichern, QObject* eltern = nullptr,
+                          std::function<void(int)> beenden = {});
     ~Sitzungsende() override;
 
 private:
     void signalEingetroffen();
     std::function<bool()> m_sichern;
+    std::function<void(int)> m_beenden;
     QSocketNotifier* m_melder = nullptr;
 };
 

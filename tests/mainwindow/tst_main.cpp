@@ -493,12 +493,15 @@ private slots:
     {
         beschreibung();
         starte();
-        Sitzungsende ende([this] { return fenster->SichereBeimSitzungsende(); });
+        QList<int> rueckgabe;
+        Sitzungsende ende([this] { return fenster->SichereBeimSitzungsende(); }, nullptr,
+                          [&rueckgabe](int code) { rueckgabe << code; });
         tippe(QStringLiteral("Vor dem Abmelden"));
         ::raise(SIGTERM);
         QTRY_VERIFY(umgebung->gibtEs(QStringLiteral("1997/19970105.TXT")));
         QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970105.TXT")), QByteArray("Vor dem Abmelden"));
         QVERIFY(umgebung->dialoge().aufrufe().isEmpty());
+        QCOMPARE(rueckgabe, QList<int>{128 + SIGTERM});
     }
 };
 
