@@ -14,6 +14,7 @@
 #include "config/OeffnenDialog.h"
 #include "config/Sitzung.h"
 #include "config/Uhr.h"
+#include "mainwindow/Einfuegeschutz.h"
 #include "mainwindow/InfoFenster.h"
 #include "mainwindow/Menues.h"
 #include "mainwindow/Textbefehle.h"
@@ -62,6 +63,7 @@ Menues& Main::Befehle() const
 void Main::BaueBefehle()
 {
     m_befehle = new Menues(this);
+    Einfuegeschutz::RichteEin();
     Menues& m = *m_befehle;
     m_text->setUndoRedoEnabled(false);
     m_text->viewport()->installEventFilter(this);

@@ -1,4 +1,5 @@
 // Menüs, Werkzeugleiste und Textbefehle am Textfeld, an einem schlichten Fenster.
+#include "mainwindow/Einfuegeschutz.h"
 #include "mainwindow/Menues.h"
 #include "mainwindow/Textbefehle.h"
 #include "testhilfe/Testumgebung.h"
@@ -6,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -231,6 +233,35 @@ private slots:
         feld = feldMit(QStringLiteral("ganz\nalles"), 0, 0);
         AllesMarkierenUndKopieren(feld);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("ganz\nalles"));
+    }
+
+    // Einfügen aus einer leeren Ablage wird verschluckt (Qt stürzt dabei unter X11 ab); mit
+    // Text darin fügt das Textfeld wie gewohnt ein.
+    void einfuegenAusLeererAblageWirdVerschluckt()
+    {
+        Einfuegeschutz::RichteEin();
+        QPlainTextEdit* feld = feldMit(QStringLiteral("ab"), 1, 1);
+        // Zählt, was das Textfeld erreicht (Filter der Anwendung laufen vorher).
+        struct Zaehler : QObject {
+            int tasten = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                tasten += e->type() == QEvent::KeyPress;
+                return false;
+            }
+        } zaehler;
+        feld->installEventFilter(&zaehler);
+        QApplication::clipboard()->clear();
+        QKeyEvent taste(QEvent::KeyPress, Qt::Key_Insert, Qt::ShiftModifier);
+        QApplication::sendEvent(feld, &taste);
+        QCOMPARE(zaehler.tasten, 0);
+        QCOMPARE(feld->toPlainText(), QStringLiteral("ab"));
+        QApplication::clipboard()->setText(QStringLiteral("X"));
+        QKeyEvent nochmal(QEvent::KeyPress, Qt::Key_Insert, Qt::ShiftModifier);
+        QApplication::sendEvent(feld, &nochmal);
+        QCOMPARE(zaehler.tasten, 1);
+        QCOMPARE(feld->toPlainText(), QStringLiteral("aXb"));
+        feld->removeEventFilter(&zaehler);
     }
 };
 
