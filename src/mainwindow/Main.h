@@ -129,6 +129,7 @@ private:
     void BaueMenues();
     void BaueBefehle();
     bool TextEreignis(QObject* objekt, QEvent* ereignis);
+    bool TextVeraenderbar() const;
     void BaueStatuszeile();
     QAction* Aktion(QMenu* menue, const QString& name, const QString& beschriftung,
                     const QKeySequence& taste, void (Main::*befehl)());

@@ -148,6 +148,12 @@ bool Main::TextEreignis(QObject* objekt, QEvent* ereignis)
 // ---------------------------------------------------------------------------------------
 // Bearbeiten
 
+// Ein Tag, der sich nicht lesen ließ, ist im Textfeld gesperrt: kein Befehl ändert ihn.
+bool Main::TextVeraenderbar() const
+{
+    return !m_text->isReadOnly();
+}
+
 void Main::PulBearbeiten_Click()
 {
     SetzeBearbeitenFreigaben(Befehle(), m_text);
@@ -160,6 +166,8 @@ void Main::PulDatei_Click()
 
 void Main::mnuUndo_Click()
 {
+    if (!TextVeraenderbar())
+        return;
     QString gezeigt = m_text->toPlainText();
     if (!TauscheMitLadetext(gezeigt, Ladetext, Geaendert))
         return;
@@ -170,6 +178,8 @@ void Main::mnuUndo_Click()
 
 void Main::PulAusschneiden_Click()
 {
+    if (!TextVeraenderbar())
+        return;
     Ausschneiden(m_text);
     // Auch eine leere Markierung gilt als Änderung.
     Geaendert = true;
@@ -183,16 +193,22 @@ void Main::PulKopieren_Click()
 
 void Main::mnuZAeinfg_Click()
 {
+    if (!TextVeraenderbar())
+        return;
     EinfuegenAusZwischenablage(m_text);
 }
 
 void Main::mnuUhrEinfg_Click()
 {
+    if (!TextVeraenderbar())
+        return;
     EinfuegenAmCursor(m_text, Jetzt().time().toString(QStringLiteral("hh:mm")) + QLatin1Char(' '));
 }
 
 void Main::mnuDateEinfg_Click()
 {
+    if (!TextVeraenderbar())
+        return;
     EinfuegenAmCursor(m_text, DatumAlsText(Heute()) + QLatin1Char(' '));
 }
 
@@ -203,12 +219,16 @@ void Main::PulAllesMarkieren_Click()
 
 void Main::PulOrdnen_Click()
 {
+    if (!TextVeraenderbar())
+        return;
     OrdneMarkierungImFeld(m_text);
     ZeigeUngesichert();
 }
 
 void Main::mnuMarkCRdel_Click()
 {
+    if (!TextVeraenderbar())
+        return;
     EntferneZeilenumbruecheImFeld(m_text);
     ZeigeUngesichert();
 }
@@ -302,7 +322,7 @@ void Main::mnuDayInf_Click()
 {
     // Was im Fenster markiert wurde, ersetzt die Markierung im Tagestext.
     const QString auswahl = ZeigeTagesinfos(GezeigtesDatum(), this);
-    if (!auswahl.isEmpty())
+    if (!auswahl.isEmpty() && TextVeraenderbar())
         EinfuegenAmCursor(m_text, auswahl);
 }
 

@@ -212,6 +212,21 @@ private slots:
         QVERIFY(!fenster->findChild<QTimer*>(QStringLiteral("ZeitAutosave"))->isActive());
     }
 
+    void gesperrterTagBleibtUnveraendert()
+    {
+        // Ein Ordner an Stelle der Tagesdatei: der Tag lässt sich nicht lesen.
+        QVERIFY(QDir().mkpath(umgebung->pfad(QStringLiteral("1997/19970305.TXT"))));
+        starte();
+        QVERIFY(text()->isReadOnly());
+        QCOMPARE(umgebung->dialoge().aufrufe().size(), 1);   // "Tag nicht lesbar"
+        umgebung->dialoge().leere();
+        QApplication::clipboard()->setText(QStringLiteral("X"));
+        for (const char* n : {"mnuDateEinfg", "mnuUhrEinfg", "mnuZAeinfg", "PulAusschneiden", "mnuUndo"})
+            befehl(n);
+        QCOMPARE(text()->toPlainText(), QString());
+        QVERIFY(!fenster->Geaendert);
+    }
+
     void tabWirdGeschluckt()
     {
         starte();
