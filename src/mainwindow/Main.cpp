@@ -428,6 +428,15 @@ void Main::zeitInit_Timer()
 
 void Main::OeffneKarnelio(const QDate& datum)
 {
+    // Ein noch geänderter Tag gehört zum bisherigen Karnelio: mit dessen Kennwort sichern,
+    // bevor die Kennwörter fallen. Bleibt der Benutzer auf ihm, bleibt es beim alten Karnelio.
+    if (Geaendert && !TagesDatei.isEmpty()) {
+        if (!DarfTagVerlassen(QStringLiteral("das Karnelio wechseln"))) {
+            sitzung().AktuellerName = Eigenschreibung(TagesDatei.section(QLatin1Char('.'), 1));
+            return;
+        }
+        Geaendert = false;
+    }
     Sitzung& s = sitzung();
     s.Lesekennwort.clear();
     s.Schreibkennwort.clear();

@@ -392,8 +392,9 @@ private slots:
 
     void unlesbarerTagWirdWederGezeigtNochUeberschrieben()
     {
+        // Beginnt wie ein geschützter Tag, ist aber zu kurz: beschädigt.
         beschreibung();
-        umgebung->schreibeDatei(QStringLiteral("1997/19970106.TXT"), QByteArray("..Karnelio verschl\xfcsselt ") + QByteArray(40, 'x'));
+        umgebung->schreibeDatei(QStringLiteral("1997/19970106.TXT"), QByteArray("..Karnelio verschl\xfcsselt kurz"));
         starte();
         knopf(1);
         const auto& aufrufe = umgebung->dialoge().aufrufe();
@@ -406,7 +407,22 @@ private slots:
         knopf(1);
         QVERIFY(!text()->isReadOnly());
         QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970106.TXT")),
-                 QByteArray("..Karnelio verschl\xfcsselt ") + QByteArray(40, 'x'));
+                 QByteArray("..Karnelio verschl\xfcsselt kurz"));
+    }
+
+    void karnelioWechselSichertDenTagImBisherigen()
+    {
+        beschreibung();
+        umgebung->schreibeDatei(QStringLiteral("Info.Abc"), "Anderes\r\n");
+        starte();
+        tippe(QStringLiteral("Noch offen"));
+        sitzung().AktuellerName = QStringLiteral("Abc");
+        fenster->OeffneKarnelio(QDate(1997, 1, 5));
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970105.TXT")), QByteArray("Noch offen"));
+        QVERIFY(!umgebung->gibtEs(QStringLiteral("1997/19970105.ABC")));
+        QCOMPARE(fenster->TagesDatei, QStringLiteral("19970105.ABC"));
+        QCOMPARE(text()->toPlainText(), QString());
+        QCOMPARE(fenster->windowTitle(), QStringLiteral("Anderes"));
     }
 
     void loescheKarnelio_data()
