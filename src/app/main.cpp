@@ -1,5 +1,7 @@
 // Das Fensterprogramm Karnelio.
 #include "config/DialogeQt.h"
+#include "config/Start.h"
+#include "config/Titel.h"
 #include "config/Ordner.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/Sitzungsende.h"
@@ -21,9 +23,23 @@ int main(int argc, char* argv[])
     Karnelio::RichteStrgAbfrageEin();   // CtrlKey fragt die Fensteroberfläche
     Karnelio::SichereOrdner();
 
+    // Läuft Karnelio für diesen Benutzer und Programmordner schon, kommt jenes Fenster nach vorn.
+    Karnelio::InstanzWache wache;
+    if (wache.pruefe() == Karnelio::Startfolge::Beenden)
+        return 0;
+
+    // Das Titelfenster steht, während das Hauptfenster lädt, und zeigt es dann.
+    Karnelio::Titel titel;
+    titel.show();
+    QApplication::processEvents();
     Karnelio::Main fenster;
+    QObject::connect(&wache, &Karnelio::InstanzWache::nachVorn, &fenster, [&fenster] {
+        fenster.showNormal();
+        fenster.raise();
+        fenster.activateWindow();
+    });
     // Abmelden oder ein Signal beenden die Sitzung: der gezeigte Tag wird vorher gesichert.
     Karnelio::Sitzungsende ende([&fenster] { return fenster.SichereBeimSitzungsende(); });
-    fenster.show();
+    titel.setzeHauptfenster(&fenster);
     return app.exec();
 }

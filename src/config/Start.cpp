@@ -20,6 +20,7 @@
 #include <QVersionNumber>
 
 #include <grp.h>
+#include <pwd.h>
 #include <vector>
 #include <unistd.h>
 
@@ -342,7 +343,13 @@ Startfolge NetWatch(int modus)
 
 // ---------------------------------------------------------------- Benutzername
 
-QString HoleBenutzername()
+QString Kontoname()
+{
+    const passwd* konto = ::getpwuid(::geteuid());
+    return konto && konto->pw_name ? QString::fromLocal8Bit(konto->pw_name) : QString();
+}
+
+QString HoleBenutzername(const QString& kontoname)
 {
     const QString gespeichert = LeseIni(QString(), Allgemein, QStringLiteral("User"));
     QString name = gespeichert;
@@ -355,6 +362,8 @@ QString HoleBenutzername()
     if (name.isEmpty())
         name = LeseIni(QStringLiteral("WIN.INI"), QStringLiteral("MS User Info"),
                        QStringLiteral("DefName"));
+    if (name.isEmpty())
+        name = kontoname;   // ohne Umgebung (Dienst, Container): der Anmeldename des Kontos
     name = name.trimmed().toLower().left(7);
     if (!name.isEmpty())
         name[0] = name[0].toUpper();

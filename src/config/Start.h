@@ -67,8 +67,11 @@ bool IstSchreibgeschuetzt(const QString& pfad);
 // geschieht nichts. Beenden nur beim Start, wenn der Benutzer bei der Warnung abbricht.
 Startfolge NetWatch(int modus);
 
-// Der Benutzername (1 bis 7 Zeichen); fragt, wenn keiner zu finden ist.
-QString HoleBenutzername();
+// Anmeldename des Kontos, unter dem das Programm läuft; leer, wenn es keinen gibt.
+QString Kontoname();
+// Der Benutzername (1 bis 7 Zeichen): aus MERIDAX.INI, der Umgebung (User, USERID, Station,
+// Username, USER, LOGNAME), WIN.INI oder dem Kontonamen; fragt, wenn keiner zu finden ist.
+QString HoleBenutzername(const QString& kontoname = Kontoname());
 
 // Zähler in MERIDAX.INI: beim Start und beim Ende (im Nur-Lesen-Betrieb: nichts).
 void ZaehleStart();

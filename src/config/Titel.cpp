@@ -13,7 +13,7 @@
 namespace Karnelio {
 
 Titel::Titel(QWidget* eltern)
-    : QWidget(eltern, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(eltern, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Titel"));
     setAttribute(Qt::WA_DeleteOnClose, false);

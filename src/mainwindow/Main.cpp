@@ -7,9 +7,11 @@
 #include "config/Dialoge.h"
 #include "config/Fehler.h"
 #include "config/Ini.h"
+#include "config/KennwortFenster.h"
 #include "config/Ordner.h"
 #include "config/Schrift.h"
 #include "config/Sitzung.h"
+#include "config/Start.h"
 #include "config/Uhr.h"
 #include "store/Tagesspeicher.h"
 
@@ -91,12 +93,15 @@ Main::Main(QWidget* eltern)
     BaueStatuszeile();
     tagesindex().statusAnzeige = [this](const QString& t) { ZeigeStatus(t); };
     SetzeTitelanzeige([this](const QString& titel) { setWindowTitle(titel); });
+    // Ein Tag mit anderem Kennwort fragt nach seinem; wer aufgibt, beendet das Programm.
+    RichteKennwortFrageEin(this, [this] { BeendeSofort(); });
     Form_Load();
 }
 
 Main::~Main()
 {
     tagesindex().statusAnzeige = nullptr;
+    sitzung().KennwortFrage = nullptr;
     SetzeTitelanzeige(nullptr);
 }
 
@@ -379,7 +384,10 @@ void Main::Form_Load()
         return;
     }
     PruefeNurLesenBeimStart();
-    MeldeBeiNetzwacheAn();
+    if (!MeldeBeiNetzwacheAn()) {
+        BeendeSofort();
+        return;
+    }
     ZaehleProgrammstart();
     SetzeHilfedatei();
     if (sitzung().NurLesen) {
@@ -441,7 +449,10 @@ void Main::OeffneKarnelio(const QDate& datum)
     s.Lesekennwort.clear();
     s.Schreibkennwort.clear();
     s.IndexStand = 0;
-    Kennwortpruefung();
+    if (!Kennwortpruefung()) {
+        BeendeSofort();
+        return;
+    }
     QString name = s.AktuellerName;
     const QString beschreibung = LeseBeschreibung(name, 1);
     ZeigeBarometer();
@@ -962,6 +973,39 @@ void Main::closeEvent(QCloseEvent* ereignis)
         ereignis->accept();
     else
         ereignis->ignore();
+}
+
+// ---------------------------------------------------------------------------------------
+// Start- und Endschritte: Nur-Lesen, Benutzerwache, Zähler, Kennwort (Logik in config/)
+
+void Main::PruefeNurLesenBeimStart()
+{
+    Karnelio::PruefeNurLesen();
+}
+
+bool Main::MeldeBeiNetzwacheAn()
+{
+    return NetWatch(1) == Startfolge::Weiter;
+}
+
+void Main::MeldeBeiNetzwacheAb()
+{
+    NetWatch(0);
+}
+
+void Main::ZaehleProgrammstart()
+{
+    ZaehleStart();
+}
+
+void Main::ZaehleProgrammlaufzeit()
+{
+    ZaehleLaufzeit();
+}
+
+bool Main::Kennwortpruefung()
+{
+    return KennwortpruefungMitFenster(this);
 }
 
 } // namespace Karnelio

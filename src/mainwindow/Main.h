@@ -145,20 +145,23 @@ private:
     void SetzeStatusfeld(const QString& schluessel, const QString& text, const QString& tipp);
     void ZeigeKopfzeile();
 
-    // Schritte späterer Ausbaustufen; sie tun noch nichts.
+    // Start- und Endschritte (Logik in config/Start.h und config/Kennwort.h).
+    // Die Instanzwache hält main(): sie gilt dem Programm, nicht einem Fenster.
     void StarteInstanzwache() {}
-    void PruefeNurLesenBeimStart() {}
-    void MeldeBeiNetzwacheAn() {}
-    void MeldeBeiNetzwacheAb() {}
-    void ZaehleProgrammstart() {}
-    void ZaehleProgrammlaufzeit() {}
+    void PruefeNurLesenBeimStart();
+    bool MeldeBeiNetzwacheAn();   // false: der Benutzer bricht ab, das Programm endet
+    void MeldeBeiNetzwacheAb();
+    void ZaehleProgrammstart();
+    void ZaehleProgrammlaufzeit();
+    bool Kennwortpruefung();      // false: Kennworteingabe aufgegeben, das Programm endet
+
+    // Schritte späterer Ausbaustufen; sie tun noch nichts.
     void SetzeHilfedatei() {}
     void SchliesseHilfe() {}
     void FindeTextverarbeitung() {}
     void SetzeTextverarbeitungZurueck() {}
     void LoescheWordKopien() {}
     void BeendeTextverarbeitung() {}
-    void Kennwortpruefung() {}
     void ZeigeTipDesTages() {}
     void ZeigeBarometer() {}
     void SetzeStimmung() {}

@@ -343,6 +343,8 @@ private slots:
                                               << QByteArray("mustermann") << QStringLiteral("Musterm");
         QTest::newRow("LOGNAME") << QString() << QByteArray("LOGNAME") << QByteArray("otto")
                                  << QStringLiteral("Otto");
+        QTest::newRow("zuletzt der Kontoname") << QString() << QByteArray("KARNELIO_UNBENUTZT")
+                                               << QByteArray("x") << QStringLiteral("Konto");
     }
     void benutzername()
     {
@@ -354,7 +356,8 @@ private slots:
         qputenv(variable.constData(), wert);
         if (!gespeichert.isEmpty())
             SchreibeIni(QString(), QStringLiteral("Allgemein"), QStringLiteral("User"), gespeichert);
-        QCOMPARE(HoleBenutzername(), name);
+        QCOMPARE(HoleBenutzername(QStringLiteral("kONTO")), name);
+        qunsetenv(variable.constData());
         QCOMPARE(LeseIni(QString(), QStringLiteral("Allgemein"), QStringLiteral("User")),
                  gespeichert.isEmpty() ? name : gespeichert.trimmed());
     }
@@ -365,7 +368,7 @@ private slots:
         umgebung->dialoge().antworteEingabe(std::nullopt);
         umgebung->dialoge().antworteEingabe(QString());
         umgebung->dialoge().antworteEingabe(QStringLiteral("kLaus-Dieter"));
-        QCOMPARE(HoleBenutzername(), QStringLiteral("kLaus-D"));
+        QCOMPARE(HoleBenutzername(QString()), QStringLiteral("kLaus-D"));
         const auto& aufrufe = umgebung->dialoge().aufrufe();
         QCOMPARE(aufrufe.size(), 3);
         QCOMPARE(aufrufe[0].titel, QStringLiteral("Benutzername"));
