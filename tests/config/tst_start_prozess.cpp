@@ -1,0 +1,56 @@
+// Zwei Starts des Fensterprogramms mit demselben Programmordner: der zweite endet sofort.
+#include "config/Start.h"
+#include "testhilfe/Testumgebung.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QtTest/QTest>
+
+using namespace Karnelio;
+
+class TstStartProzess : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Testumgebung> umgebung;
+
+    void richteEin(QProcess& p) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KARNELIO_ORDNER"), umgebung->programmordner());
+        env.insert(QStringLiteral("KARNELIO_WINDIR"), umgebung->windowsordner());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    }
+
+private slots:
+    void init() { umgebung = std::make_unique<Testumgebung>(); }
+    void cleanup() { umgebung.reset(); }
+
+    void zweiterStartEndetErsterLaeuftWeiter()
+    {
+        umgebung->schreibeDatei(QStringLiteral("Info.Txt"), "Mein Tagebuch\r\n");
+        QProcess erster;
+        richteEin(erster);
+        erster.start(QStringLiteral(KARNELIO_PROGRAMM), {});
+        QVERIFY(erster.waitForStarted());
+        // Die erste Instanz hört zu, sobald ihre Sperrdatei und ihr Socket da sind.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(InstanzWache::Sperrdatei())
+                                     && QFileInfo::exists(InstanzWache::Socketname()),
+                                 60000);
+
+        QProcess zweiter;
+        richteEin(zweiter);
+        zweiter.start(QStringLiteral(KARNELIO_PROGRAMM), {});
+        QVERIFY(zweiter.waitForFinished(60000));
+        QCOMPARE(zweiter.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(zweiter.exitCode(), 0);
+        QCOMPARE(erster.state(), QProcess::Running);
+
+        erster.terminate();   // wie ein Abmelden: sichert und endet
+        QVERIFY(erster.waitForFinished(60000));
+        QVERIFY(!QFileInfo::exists(InstanzWache::Sperrdatei()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstStartProzess)
+#include "tst_start_prozess.moc"
