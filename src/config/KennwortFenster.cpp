@@ -143,8 +143,14 @@ Kennwortdialog KennwortdialogFuer(QWidget* eltern)
 {
     QPointer<QWidget> zeiger(eltern);
     return [zeiger](Kennworteingabe& logik) {
+        // Während der Abfrage keine Sanduhr.
+        const bool sanduhr = QApplication::overrideCursor() != nullptr;
+        if (sanduhr)
+            QApplication::restoreOverrideCursor();
         PasswortEingabe dialog(logik, zeiger.data());
         dialog.exec();
+        if (sanduhr)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
         return !dialog.aufgegeben() && dialog.result() == QDialog::Accepted;
     };
 }
