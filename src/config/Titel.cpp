@@ -1,6 +1,7 @@
 #include "config/Titel.h"
 
 #include "config/Start.h"
+#include "store/Texthelfer.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -20,7 +21,7 @@ Titel::Titel(QWidget* eltern)
     setFixedSize(480, 270);
     setCursor(Qt::WaitCursor);
 
-    strgGedrueckt = [] { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier); };
+    strgGedrueckt = [] { return CtrlKey(); };
     systemlaufzeit = [] { return Systemlaufzeit(); };
 
     auto* name = new QLabel(QStringLiteral("Karnelio"), this);
