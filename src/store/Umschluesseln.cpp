@@ -113,7 +113,11 @@ Verwandlung Verwandle(const QString& pfad, const QString& dateiname, const QByte
             return v;
         }
         if (!FeldPasst(inhalt.feld, alt)) {
-            v.ergebnis.status = Umschluesselstatus::Gesperrt;
+            // Schon mit dem neuen Schlüssel geschützt (ein früherer, unterbrochener Lauf): fertig.
+            if (!neu.isEmpty() && FeldPasst(inhalt.feld, neu))
+                v.unveraendert = true;
+            else
+                v.ergebnis.status = Umschluesselstatus::Gesperrt;
             return v;
         }
         klar = EntschluesseleTag(dateiname, inhalt, alt);

@@ -239,6 +239,20 @@ private slots:
         QVERIFY(KennwortPasstZu(GespeichertesKennwort(), QStringLiteral("geheim1"), QStringLiteral("TXT")));
     }
 
+    void nachUnterbrechungNochEinmal()
+    {
+        // Ein früherer Lauf hat 1996 schon getauscht, 1997 noch nicht: ein neuer Lauf vollendet.
+        legeTageAn(QStringLiteral("geheim1"));
+        sitzung().Schreibkennwort = QStringLiteral("anders12");
+        QVERIFY(SchreibeTag(Datei(Tage.first().first), Tage.first().second).ok);
+        sitzung().Lesekennwort = QStringLiteral("geheim1");
+        const Umschluesselung r = Umschluesseln(QStringLiteral("anders12"), {});
+        QVERIFY(r.uebersprungen.isEmpty());
+        QCOMPARE(r.umgeschrieben, Tage.size());
+        for (const auto& [datum, text] : Tage)
+            QCOMPARE(lies(datum, QStringLiteral("anders12")).text, text);
+    }
+
     void andereDateienImJahresordnerBleiben()
     {
         legeTageAn(QString());
