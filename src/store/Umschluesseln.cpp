@@ -10,7 +10,11 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <thread>
+#include <vector>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
@@ -366,10 +370,23 @@ Mengenergebnis SchluesseleTageUm(const QStringList& dateinamen, const QByteArray
     if (!einzeln.isEmpty() && !SchreibeAufPlatte(einzeln))
         m.aufPlatte = false;
 
-    // 3. Die alten Ordner (jetzt unter dem Namen der neuen) entfernen.
+    // 3. Die alten Ordner (jetzt unter dem Namen der neuen) entfernen. Das Löschen wartet vor
+    // allem auf den Datenträger; mehrere Fäden nebeneinander verkürzen das Warten.
+    std::vector<QByteArray> alte;
     for (const Jahr& j : jahre)
         if (j.vorbereitet)
-            Entferne(j.neu);
+            alte.push_back(QFile::encodeName(j.neu));
+    std::atomic<size_t> naechster{0};
+    const auto loesche = [&] {
+        for (size_t i = naechster++; i < alte.size(); i = naechster++)
+            EntferneIn(AT_FDCWD, alte[i].constData());
+    };
+    std::vector<std::thread> faeden;
+    for (size_t n = 1; n < std::min<size_t>(8, alte.size()); ++n)
+        faeden.emplace_back(loesche);
+    loesche();
+    for (std::thread& f : faeden)
+        f.join();
     return m;
 }
 
