@@ -2,73 +2,39 @@
 // würde, über die Befehle im selben Prozess.
 #include "cli/Befehle.h"
 #include "config/Sitzung.h"
+#include "testhilfe/Kommandozeilenlauf.h"
 #include "testhilfe/Testumgebung.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QProcess>
 #include <QtTest/QTest>
 
 using namespace Karnelio;
 
 namespace {
-
-struct Lauf {
-    int code = -1;
-    QByteArray aus;
-    QByteArray fehler;
-};
-
 const QString TagDatei = QStringLiteral("1997/19970105.TXT");
-
 } // namespace
 
 class TstCli : public QObject {
     Q_OBJECT
     std::unique_ptr<Testumgebung> umgebung;
 
-    // Startet karnelio-cli; kennwort std::nullopt gibt es nicht, damit nie ein Terminal gefragt wird.
-    // neu: KARNELIO_KENNWORT_NEU für den Befehl kennwort.
-    Lauf starte(const QStringList& argumente, const QByteArray& eingabe = {}, const QString& kennwort = {},
-                const std::optional<QString>& neu = std::nullopt)
+    // Startet karnelio-cli mit Text auf stdin.
+    static Lauf starte(const QStringList& argumente, const QByteArray& eingabe = {},
+                       const QString& kennwort = {}, const std::optional<QString>& neu = std::nullopt)
     {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("KARNELIO_KENNWORT"), kennwort);
-        env.remove(QStringLiteral("KARNELIO_KENNWORT_NEU"));
-        if (neu)
-            env.insert(QStringLiteral("KARNELIO_KENNWORT_NEU"), *neu);
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(KARNELIO_CLI), argumente);
-        if (!p.waitForStarted())
-            return {};
-        p.write(eingabe);
-        p.closeWriteChannel();
-        if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
-            return {};
-        return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+        return StarteCli(argumente, kennwort, neu, eingabe);
     }
 
     // Im selben Prozess, mit einer Kennwortabfrage statt des Terminals.
-    Lauf fuehreAus(const QStringList& argumente, const QByteArray& eingabe, std::optional<QString> terminal,
-                   QStringList* fragen)
+    static Lauf fuehreAus(const QStringList& argumente, const QByteArray& eingabe,
+                          std::optional<QString> terminal, QStringList* fragen)
     {
-        QBuffer ein, aus, fehler;
-        ein.setData(eingabe);
-        ein.open(QIODevice::ReadOnly);
-        aus.open(QIODevice::WriteOnly);
-        fehler.open(QIODevice::WriteOnly);
         Kommandozeile::Umgebung u;
-        u.eingabe = &ein;
-        u.ausgabe = &aus;
-        u.fehler = &fehler;
         u.kennwortAbfrage = [=](const QString& aufforderung) {
             *fragen << aufforderung;
             return terminal;
         };
-        const int code = Kommandozeile::Ausfuehren(argumente, u);
-        SetzeSitzungZurueck();
-        return {code, aus.data(), fehler.data()};
+        return FuehreCliAus(argumente, u, eingabe);
     }
 
 private slots:

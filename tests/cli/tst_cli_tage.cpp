@@ -1,9 +1,9 @@
 // karnelio-cli tage: die Tage mit Eintrag, sortiert, oder ihre Zahl.
 #include "cli/Befehle.h"
 #include "config/Sitzung.h"
+#include "testhilfe/Kommandozeilenlauf.h"
 #include "testhilfe/Testumgebung.h"
 
-#include <QBuffer>
 #include <QtTest/QTest>
 
 using namespace Karnelio;
@@ -12,22 +12,11 @@ class TstCliTage : public QObject {
     Q_OBJECT
     std::unique_ptr<Testumgebung> umgebung;
 
-    struct Lauf {
-        int code = -1;
-        QByteArray aus, fehler;
-    };
-    Lauf fuehreAus(const QStringList& argumente)
+    static Lauf fuehreAus(const QStringList& argumente)
     {
-        QBuffer aus, fehler;
-        aus.open(QIODevice::WriteOnly);
-        fehler.open(QIODevice::WriteOnly);
         Kommandozeile::Umgebung u;
-        u.ausgabe = &aus;
-        u.fehler = &fehler;
         u.kennwortAusUmgebung = QString();
-        const int code = Kommandozeile::Ausfuehren(argumente, u);
-        SetzeSitzungZurueck();
-        return {code, aus.data(), fehler.data()};
+        return FuehreCliAus(argumente, u);
     }
 
 private slots:

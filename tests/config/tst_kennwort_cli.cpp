@@ -3,22 +3,15 @@
 #include "cli/Befehle.h"
 #include "config/Sitzung.h"
 #include "store/Schutz.h"
+#include "testhilfe/Kommandozeilenlauf.h"
 #include "testhilfe/Testumgebung.h"
 
-#include <QBuffer>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QtTest/QTest>
 
 using namespace Karnelio;
 
 namespace {
-
-struct Lauf {
-    int code = -1;
-    QByteArray aus;
-    QByteArray fehler;
-};
 
 const QList<QPair<QString, QByteArray>> Tage = {
     {QStringLiteral("1996/19961231.TXT"), "Silvester: Feuerwerk und Bleigie\xDF" "en."},
@@ -32,26 +25,10 @@ class TstKennwortCli : public QObject {
     Q_OBJECT
     std::unique_ptr<Testumgebung> umgebung;
 
-    // Startet karnelio-cli; KARNELIO_KENNWORT ist immer gesetzt (leer: keins), damit nie ein
-    // Terminal gefragt wird.
-    Lauf starte(const QStringList& argumente, const QString& kennwort, const std::optional<QString>& neu = {},
-                const QByteArray& eingabe = {})
+    static Lauf starte(const QStringList& argumente, const QString& kennwort,
+                       const std::optional<QString>& neu = {}, const QByteArray& eingabe = {})
     {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("KARNELIO_KENNWORT"), kennwort);
-        env.remove(QStringLiteral("KARNELIO_KENNWORT_NEU"));
-        if (neu)
-            env.insert(QStringLiteral("KARNELIO_KENNWORT_NEU"), *neu);
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(KARNELIO_CLI), argumente);
-        if (!p.waitForStarted())
-            return {};
-        p.write(eingabe);
-        p.closeWriteChannel();
-        if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
-            return {};
-        return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+        return StarteCli(argumente, kennwort, neu, eingabe);
     }
     QMap<QString, QByteArray> dateien() const
     {
@@ -158,21 +135,15 @@ private slots:
         QFETCH(QString, meldung);
         const QMap<QString, QByteArray> vorher = dateien();
         // Ohne Terminal: im selben Prozess, die Abfrage liefert nichts.
-        QBuffer ein, aus, fehler;
-        ein.open(QIODevice::ReadOnly);
-        aus.open(QIODevice::WriteOnly);
-        fehler.open(QIODevice::WriteOnly);
         Kommandozeile::Umgebung u;
-        u.eingabe = &ein;
-        u.ausgabe = &aus;
-        u.fehler = &fehler;
         u.kennwortAusUmgebung = QString();
         u.neuesKennwortAusUmgebung = neu;
         u.kennwortAbfrage = [](const QString&) { return std::optional<QString>(); };
         if (code != 0 && neu)
             umgebung->dialoge().antworte(Antwort::Ok);
-        QCOMPARE(Kommandozeile::Ausfuehren({QStringLiteral("kennwort")}, u), code);
-        QString alles = QString::fromUtf8(fehler.data());
+        const Lauf l = FuehreCliAus({QStringLiteral("kennwort")}, u);
+        QCOMPARE(l.code, code);
+        QString alles = QString::fromUtf8(l.fehler);
         for (const Aufruf& a : umgebung->dialoge().aufrufe())
             alles += a.text;
         if (!meldung.isEmpty())
@@ -183,12 +154,7 @@ private slots:
 
     void zweimalVerschiedenAmTerminal()
     {
-        QBuffer aus, fehler;
-        aus.open(QIODevice::WriteOnly);
-        fehler.open(QIODevice::WriteOnly);
         Kommandozeile::Umgebung u;
-        u.ausgabe = &aus;
-        u.fehler = &fehler;
         QStringList fragen;
         QStringList antworten{QStringLiteral("geheim12"), QStringLiteral("geheim13")};
         u.kennwortAbfrage = [&](const QString& f) {
@@ -196,7 +162,7 @@ private slots:
             return std::optional<QString>(antworten.takeFirst());
         };
         umgebung->dialoge().antworte(Antwort::Ok);
-        QCOMPARE(Kommandozeile::Ausfuehren({QStringLiteral("kennwort")}, u), 1);
+        QCOMPARE(FuehreCliAus({QStringLiteral("kennwort")}, u).code, 1);
         QCOMPARE(fragen, (QStringList{QStringLiteral("Neues Kennwort für das Karnelio »Txt« (leer hebt den Schutz auf): "),
                                       QStringLiteral("Kennworteingabe wiederholen: ")}));
         QCOMPARE(umgebung->dialoge().aufrufe().constFirst().text,
