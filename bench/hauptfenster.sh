@@ -5,18 +5,8 @@
 # KARNELIO-ORDNER: Vorgabe /tmp/karnelio-bench (30000 Tage, mit make-diary.py erzeugt, wenn er
 # fehlt). Der Tageswechsel schreibt; er läuft auf einer Kopie (KARNELIO-ORDNER-kopie).
 set -eu
-quelle=$(cd "$(dirname "$0")/.." && pwd)
-bau=${1:-$quelle/build-release}
-ordner=${2:-/tmp/karnelio-bench}
-werkzeug=${MAKE_DIARY:-$quelle/../shared/tools/make-diary.py}
-
-if [ ! -x "$bau/bin/bench_hauptfenster" ] || [ ! -x "$bau/bin/karnelio-cli" ]; then
-    cmake -S "$quelle" -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-    cmake --build "$bau" --target bench_hauptfenster karnelio-cli -j1
-fi
-if [ ! -d "$ordner" ]; then
-    python3 "$werkzeug" "$ordner" --days 30000
-fi
+ZIELE="bench_hauptfenster karnelio-cli"
+. "$(dirname "$0")/vorbereiten.sh"
 kopie="$ordner-kopie"
 rm -rf "$kopie"
 cp -a "$ordner" "$kopie"

@@ -4,18 +4,8 @@
 # BAUORDNER: ein Release-Bau (Vorgabe build-release; wird angelegt, wenn er fehlt).
 # KARNELIO-ORDNER: Vorgabe /tmp/karnelio-bench (wird mit make-diary.py erzeugt, wenn er fehlt).
 set -eu
-quelle=$(cd "$(dirname "$0")/.." && pwd)
-bau=${1:-$quelle/build-release}
-ordner=${2:-/tmp/karnelio-bench}
-werkzeug=${MAKE_DIARY:-$quelle/../shared/tools/make-diary.py}
-
-if [ ! -x "$bau/bin/bench_tage" ]; then
-    cmake -S "$quelle" -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-    cmake --build "$bau" --target bench_tage -j1
-fi
-if [ ! -d "$ordner" ]; then
-    python3 "$werkzeug" "$ordner" --days 30000
-fi
+ZIELE="bench_tage"
+. "$(dirname "$0")/vorbereiten.sh"
 
 # 1. Alle Messungen im selben Lauf (Mediane, Verhältnis zu cat).
 "$bau/bin/bench_tage" "$ordner" --runden 5
