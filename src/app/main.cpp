@@ -23,6 +23,12 @@ int main(int argc, char* argv[])
     Karnelio::RichteStrgAbfrageEin();   // CtrlKey fragt die Fensteroberfläche
     Karnelio::SichereOrdner();
 
+    // Abmelden oder ein Signal beenden die Sitzung: der gezeigte Tag wird vorher gesichert.
+    // Schon vor dem Hauptfenster eingerichtet, damit ein Signal beim Start sauber beendet.
+    Karnelio::Main* hauptfenster = nullptr;
+    Karnelio::Sitzungsende ende(
+        [&hauptfenster] { return !hauptfenster || hauptfenster->SichereBeimSitzungsende(); });
+
     // Läuft Karnelio für diesen Benutzer und Programmordner schon, kommt jenes Fenster nach vorn.
     Karnelio::InstanzWache wache;
     if (wache.pruefe() == Karnelio::Startfolge::Beenden)
@@ -33,13 +39,14 @@ int main(int argc, char* argv[])
     titel.show();
     QApplication::processEvents();
     Karnelio::Main fenster;
+    hauptfenster = &fenster;
     QObject::connect(&wache, &Karnelio::InstanzWache::nachVorn, &fenster, [&fenster] {
         fenster.showNormal();
         fenster.raise();
         fenster.activateWindow();
     });
-    // Abmelden oder ein Signal beenden die Sitzung: der gezeigte Tag wird vorher gesichert.
-    Karnelio::Sitzungsende ende([&fenster] { return fenster.SichereBeimSitzungsende(); });
     titel.setzeHauptfenster(&fenster);
+    if (const std::optional<int> code = ende.angefordert())
+        return *code;   // Signal während des Starts
     return app.exec();
 }

@@ -75,7 +75,8 @@ void Sitzungsende::signalEingetroffen()
     const ssize_t n = ::read(leitung[1], &c, 1);
     (void)n;
     m_sichern();
-    m_beenden(128 + int(c));
+    m_angefordert = 128 + int(c);
+    m_beenden(*m_angefordert);
 }
 
 } // namespace Karnelio

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <functional>
+#include <optional>
 
 class QSocketNotifier;
 
@@ -20,11 +21,17 @@ public:
                           std::function<void(int)> beenden = {});
     ~Sitzungsende() override;
 
+    // Rückgabewert, wenn ein Signal das Ende verlangt hat. Kam es, bevor die Ereignisschleife
+    // lief (beim Start), bleibt das Verlassen dem Aufrufer: QCoreApplication::exit() wirkt da
+    // noch nicht.
+    std::optional<int> angefordert() const { return m_angefordert; }
+
 private:
     void signalEingetroffen();
     std::function<bool()> m_sichern;
     std::function<void(int)> m_beenden;
     QSocketNotifier* m_melder = nullptr;
+    std::optional<int> m_angefordert;
 };
 
 } // namespace Karnelio
