@@ -6,6 +6,7 @@
 #include "calendar/Tagesindex.h"
 #include "config/Dialoge.h"
 #include "config/Fehler.h"
+#include "config/Hilfe.h"
 #include "config/Ini.h"
 #include "config/KennwortFenster.h"
 #include "config/Ordner.h"
@@ -508,6 +509,17 @@ bool Main::DarfTagVerlassen(const QString& wohin)
                      + QStringLiteral("? Ihre Änderungen an diesem Tag gehen dann verloren."),
                  Knoepfe::JaNein, Symbol::Ausruf, QStringLiteral("Karnelio, Tag nicht gespeichert"), 2)
            == Antwort::Ja;
+}
+
+// Die Hilfe: F1 zeigt in jedem Fenster dessen Seite; beim Beenden schließt sie mit.
+void Main::SetzeHilfedatei()
+{
+    RichteHilfeEin();
+}
+
+void Main::SchliesseHilfe()
+{
+    Karnelio::SchliesseHilfe();
 }
 
 bool Main::ZeigeTag()

@@ -156,8 +156,8 @@ private:
     bool Kennwortpruefung();      // false: Kennworteingabe aufgegeben, das Programm endet
 
     // Schritte späterer Ausbaustufen; sie tun noch nichts.
-    void SetzeHilfedatei() {}
-    void SchliesseHilfe() {}
+    void SetzeHilfedatei();
+    void SchliesseHilfe();
     void FindeTextverarbeitung() {}
     void SetzeTextverarbeitungZurueck() {}
     void LoescheWordKopien() {}

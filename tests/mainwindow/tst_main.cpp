@@ -1,5 +1,6 @@
 // Das Hauptfenster, bedient über die Namen seiner Steuerelemente.
 #include "calendar/Tagesindex.h"
+#include "config/Hilfe.h"
 #include "config/Ini.h"
 #include "config/OeffnenDialog.h"
 #include "config/Sitzung.h"
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <csignal>
@@ -503,6 +505,25 @@ private slots:
         QCOMPARE(LeseIni(QString(), QString(), QStringLiteral("AutoFormat")), QStringLiteral("0"));
         QVERIFY(!LeseIni(QString(), QString(), QStringLiteral("Schrift")).isEmpty());
         QVERIFY(LeseIni(QString(), QString(), QStringLiteral("Form_Weite")).toInt() > 2000);
+    }
+
+    void f1ZeigtDieHilfeZumHauptfensterUndBeendenSchliesstSie()
+    {
+        beschreibung();
+        starte();
+        fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+        QTest::keyClick(text(), Qt::Key_F1);
+        Hilfefenster* hilfe = OffeneHilfe();
+        QVERIFY(hilfe);
+        QTRY_VERIFY(hilfe->isVisible());
+        QCOMPARE(hilfe->windowTitle(), QStringLiteral("Karnelio-Hilfe"));
+        QCOMPARE(hilfe->seite(), QStringLiteral("hauptfenster.html"));
+        QCOMPARE(hilfe->findChild<QTextBrowser*>(QStringLiteral("Hilfetext"))->documentTitle(),
+                 QStringLiteral("Das Hauptfenster"));
+        QVERIFY(text()->toPlainText().isEmpty());
+        befehl("PulBeenden");
+        QTRY_VERIFY(!OffeneHilfe() || !OffeneHilfe()->isVisible());
     }
 
     void signalSichertDenGezeigtenTag()
