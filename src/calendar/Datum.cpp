@@ -197,6 +197,11 @@ QString DatumAlsText(const QDate& datum)
         .arg(datum.year(), 4, 10, QLatin1Char('0'));
 }
 
+QString DatumZeitAlsText(const QDateTime& zeit)
+{
+    return DatumAlsText(zeit.date()) + QLatin1Char(' ') + zeit.time().toString(QStringLiteral("hh:mm:ss"));
+}
+
 QDate DatumAusText(const QString& text)
 {
     const QString t = text.trimmed();

@@ -43,6 +43,8 @@ bool PruefeSystemDatum();
 
 // Die eine Textform eines Datums: "dd.mm.yyyy" (05.01.1997); ungültiges Datum: leerer Text.
 QString DatumAlsText(const QDate& datum);
+// Datum mit Uhrzeit, wie es in Einstellungen und Protokollen steht: "dd.mm.yyyy hh:nn:ss".
+QString DatumZeitAlsText(const QDateTime& zeit);
 
 // Liest ein Datum, wie Benutzer es tippen: "05.01.1997", "5.1.1997", "5.1.97", "5.1." und
 // "5.1" (laufendes Jahr nach Heute()), auch "1997-01-05". Zweistellige Jahre: 00 bis 29

@@ -115,13 +115,36 @@ QDate DatumAusSchluessel(qint32 schluessel)
     return QDate(schluessel / 10000, schluessel / 100 % 100, schluessel % 100);
 }
 
-qint32 SchluesselAusDateiname(const QString& dateiname, const QString& name)
+QVector<qint32> DurchsucheJahresordner(const QString& name, int grenze, bool* voll)
 {
-    const QByteArray n = QFile::encodeName(dateiname);
-    const QByteArray ascii = name.toLower().toLatin1();
+    QVector<qint32> tage;
+    if (voll)
+        *voll = false;
+    if (name.isEmpty())
+        return tage;
     const bool istAscii = std::all_of(name.begin(), name.end(),
                                       [](QChar c) { return c.unicode() < 128; });
-    return schluesselAusBytes(n.constData(), size_t(n.size()), istAscii ? ascii : QByteArray(), name);
+    const QByteArray asciiName = istAscii ? name.toLower().toLatin1() : QByteArray();
+    const QByteArray ordner = QFile::encodeName(Datenordner());
+    for (int jahr : jahresordner(ordner)) {
+        DIR* d = ::opendir((ordner + '/' + QByteArray::number(jahr)).constData());
+        if (!d)
+            continue;   // nicht lesbar: wie ein fehlender Jahresordner
+        while (const dirent* e = ::readdir(d)) {
+            const qint32 k = schluesselAusBytes(e->d_name, std::strlen(e->d_name), asciiName, name);
+            if (k == 0)
+                continue;
+            if (grenze > 0 && tage.size() >= grenze) {
+                if (voll)
+                    *voll = true;
+                ::closedir(d);
+                return tage;
+            }
+            tage.append(k);
+        }
+        ::closedir(d);
+    }
+    return tage;
 }
 
 void ErstelleTagesliste(bool sortiert)
@@ -134,43 +157,17 @@ void ErstelleTagesliste(bool sortiert)
 
     if (s.IndexStand == 0) {
         zeigeStatus(QStringLiteral("Erstelle Tagesliste..."));
-        index.m_tage.clear();
-        index.m_voll = false;
         index.m_fuer = fuer;
-        const QString& name = s.AktuellerName;
-        const bool istAscii = std::all_of(name.begin(), name.end(),
-                                          [](QChar c) { return c.unicode() < 128; });
-        const QByteArray asciiName = istAscii ? name.toLower().toLatin1() : QByteArray();
-        const QByteArray ordner = QFile::encodeName(Datenordner());
-        if (!name.isEmpty()) {
-            for (int jahr : jahresordner(ordner)) {
-                DIR* d = ::opendir((ordner + '/' + QByteArray::number(jahr)).constData());
-                if (!d)
-                    continue;   // nicht lesbar: wie ein fehlender Jahresordner
-                while (const dirent* e = ::readdir(d)) {
-                    const qint32 k = schluesselAusBytes(e->d_name, std::strlen(e->d_name),
-                                                        asciiName, name);
-                    if (k == 0)
-                        continue;
-                    if (index.m_tage.size() >= Tagesindex::Kapazitaet) {
-                        index.m_voll = true;
-                        break;
-                    }
-                    index.m_tage.append(k);
-                }
-                ::closedir(d);
-                if (index.m_voll) {
-                    Ton(QStringLiteral("#SystemExclamation"));
-                    Frage(QStringLiteral("Das Karnelio ist in der derzeitigen Version für ")
-                              + QString::number(Tagesindex::Kapazitaet)
-                              + QStringLiteral(" Termine ausgelegt. Sie haben bereits diese Grenze "
-                                               "erreicht. Einige Funktionen werden nicht alle Tage "
-                                               "berücksichtigen können, Daten werden Ihnen aber "
-                                               "nicht verloren gehen!"),
-                          Knoepfe::Ok, Symbol::Information, QStringLiteral("Karnelio"));
-                    break;
-                }
-            }
+        index.m_tage = DurchsucheJahresordner(s.AktuellerName, Tagesindex::Kapazitaet, &index.m_voll);
+        if (index.m_voll) {
+            Ton(QStringLiteral("#SystemExclamation"));
+            Frage(QStringLiteral("Das Karnelio ist in der derzeitigen Version für ")
+                      + QString::number(Tagesindex::Kapazitaet)
+                      + QStringLiteral(" Termine ausgelegt. Sie haben bereits diese Grenze "
+                                       "erreicht. Einige Funktionen werden nicht alle Tage "
+                                       "berücksichtigen können, Daten werden Ihnen aber "
+                                       "nicht verloren gehen!"),
+                  Knoepfe::Ok, Symbol::Information, QStringLiteral("Karnelio"));
         }
         s.IndexStand = 1;
         SchreibeIni(QString(), QString(), QStringLiteral("SWTageN"),

@@ -43,6 +43,11 @@ private:
 // Der eine Tagesindex des Programms.
 Tagesindex& tagesindex();
 
+// Durchsicht der Jahresordner 1500..2200 des Datenordners nach den Tagesdateien des Karnelios
+// name, unsortiert. Höchstens grenze Schlüssel (0: ohne Grenze); voll sagt, ob die Grenze
+// erreicht wurde.
+QVector<qint32> DurchsucheJahresordner(const QString& name, int grenze, bool* voll = nullptr);
+
 // Stellt sicher, dass der Index aufgebaut (und mit sortiert auch sortiert) ist, und setzt
 // IndexAktuell. Meldet über dialoge(), wenn mehr als 30000 Tagesdateien gefunden werden.
 void ErstelleTagesliste(bool sortiert);
@@ -51,9 +56,5 @@ void ErstelleTagesliste(bool sortiert);
 // keinen Kalendertag bezeichnet).
 qint32 Tagesschluessel(const QDate& datum);
 QDate DatumAusSchluessel(qint32 schluessel);
-
-// Prüft einen Dateinamen der Form yyyymmdd.NAME (ohne Rücksicht auf Groß-/Kleinschreibung
-// der Endung) und liefert seinen Tagesschlüssel, sonst 0.
-qint32 SchluesselAusDateiname(const QString& dateiname, const QString& name);
 
 } // namespace Karnelio

@@ -1,8 +1,10 @@
 #include "cli/Befehle.h"
 
+#include "calendar/Datum.h"
 #include "calendar/Tagesindex.h"
 #include "config/Ini.h"
 #include "config/Kennwort.h"
+#include "config/Oeffnen.h"
 #include "config/Ordner.h"
 #include "config/Sitzung.h"
 #include "store/Schutz.h"
@@ -136,7 +138,7 @@ int Schreiben(Kontext& k, const QStringList& argumente)
         if (!KennwortPasst(*feld, lesekennwort, k.name)) {
             SchreibeProtokoll(k.name + QStringLiteral(", KW falsch !!!"));
             k.melde(QStringLiteral("Der Tag %1 ist mit einem anderen Kennwort geschützt. Nichts wurde gespeichert.")
-                        .arg(datum.toString(QStringLiteral("dd.MM.yyyy"))));
+                        .arg(DatumAlsText(datum)));
             return FalschesKennwort;
         }
     }
@@ -278,13 +280,8 @@ const QList<Befehl>& Befehlsliste()
 
 bool GueltigerKarnelioName(const QString& name)
 {
-    if (name.size() != 3)
-        return false;
-    for (QChar z : name)
-        if (z.isSpace() || z.category() == QChar::Other_Control || z.isSurrogate()
-            || QStringLiteral("\\/:*?\"<>|.").contains(z))
-            return false;
-    return true;
+    // Wie im Dialog "Karnelio öffnen"; in Skripten zusätzlich ohne Punkt ("..x").
+    return GueltigesKuerzel(name) && !name.contains(QLatin1Char('.'));
 }
 
 QDate LiesDatum(const QString& text)

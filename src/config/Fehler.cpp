@@ -1,5 +1,6 @@
 #include "config/Fehler.h"
 
+#include "calendar/Datum.h"
 #include "config/Ini.h"
 #include "config/Ordner.h"
 #include "config/Uhr.h"
@@ -173,7 +174,7 @@ Antwort Fehlerbehandlung(int fehler, const QString& text, const QString& systemt
     const QString abschnitt = QStringLiteral("Fehler");
     SchreibeIni(ini, abschnitt, QStringLiteral("Programm"), Programmname());
     SchreibeIni(ini, abschnitt, QStringLiteral("Wann"),
-                Jetzt().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+                DatumZeitAlsText(Jetzt()));
     SchreibeIni(ini, abschnitt, QStringLiteral("Nummer"),
                 QString::number(fehler) + QStringLiteral(", ") + system);
     SchreibeIni(ini, abschnitt, QStringLiteral("Pos"), QStringLiteral("0"));

@@ -1,5 +1,6 @@
 #include "config/Kennwort.h"
 
+#include "calendar/Datum.h"
 #include "calendar/Tagesindex.h"
 #include "config/Dialoge.h"
 #include "config/Fehler.h"
@@ -14,10 +15,8 @@
 #include "store/Umschluesseln.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -48,29 +47,6 @@ void MerkeKennwort(const QString& gross, const QString& kennwort)
         liste.clear();
 }
 
-// Alle Tagesdateien yyyy/yyyymmdd.NAME, ohne Obergrenze (für Karnelios über der Kapazität
-// des Tagesindex).
-QStringList AlleTagesdateien(const QString& name)
-{
-    static const QRegularExpression jahr(QStringLiteral("^\\d{4}$"));
-    QStringList dateien;
-    const QDir daten(Datenordner());
-    for (const QString& j : daten.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (!jahr.match(j).hasMatch())
-            continue;
-        QDirIterator it(daten.filePath(j), QDir::Files);
-        while (it.hasNext()) {
-            it.next();
-            const qint32 schluessel = SchluesselAusDateiname(it.fileName(), name);
-            if (schluessel != 0 && QString::number(schluessel).left(4) == j)
-                dateien << it.fileName();
-        }
-    }
-    std::sort(dateien.begin(), dateien.end(),
-              [](const QString& a, const QString& b) { return a.left(8) < b.left(8); });
-    return dateien;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- Benutzungsprotokoll
@@ -90,7 +66,7 @@ void SchreibeProtokoll(const QString& text)
         return;
     const QString zeile = text.isEmpty()
                               ? QString()
-                              : Jetzt().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) + QStringLiteral("  ") + text;
+                              : DatumZeitAlsText(Jetzt()) + QStringLiteral("  ") + text;
     f.write(ZuAnsi(zeile) + "\r\n");
 }
 
@@ -102,13 +78,16 @@ QStringList TageDesKarnelios()
     if (name.isEmpty())
         return {};
     ErstelleTagesliste(true);
-    const Tagesindex& index = tagesindex();
-    if (index.voll())
-        return AlleTagesdateien(name);
+    // Über der Kapazität des Tagesindex: alle Tagesdateien durch eine eigene Durchsicht.
+    QVector<qint32> tage = tagesindex().tage();
+    if (tagesindex().voll()) {
+        tage = DurchsucheJahresordner(name, 0);
+        std::sort(tage.begin(), tage.end());
+    }
     QStringList dateien;
-    dateien.reserve(index.TageAnzahl());
+    dateien.reserve(tage.size());
     const QString endung = QLatin1Char('.') + name.toUpper();
-    for (qint32 schluessel : index.tage())
+    for (qint32 schluessel : tage)
         dateien << QString::number(schluessel) + endung;
     return dateien;
 }

@@ -1,5 +1,6 @@
 #include "config/OeffnenDialog.h"
 
+#include "calendar/Datum.h"
 #include "config/Oeffnen.h"
 #include "config/Sitzung.h"
 #include "config/Uhr.h"
@@ -77,7 +78,7 @@ OeffnenDialog::OeffnenDialog(QWidget* eltern) : QDialog(eltern)
 
 void OeffnenDialog::Form_Load()
 {
-    const QString heute = Heute().toString(QStringLiteral("dd.MM.yyyy"));
+    const QString heute = DatumAlsText(Heute());
     optStartAt[0]->setText(heute);
     optStartAt[1]->setText(heute);
     optStartAt[qBound(0, sitzung().OeffnenStartOption, 1)]->setChecked(true);
@@ -131,7 +132,7 @@ OeffnenWahl WaehleKarnelio(QWidget* eltern, const QString& aktuellerName, const 
 {
     OeffnenDialog dialog(eltern);
     dialog.TxtName->setText(aktuellerName);
-    dialog.optStartAt[1]->setText(gezeigt.toString(QStringLiteral("dd.MM.yyyy")));
+    dialog.optStartAt[1]->setText(DatumAlsText(gezeigt));
     dialog.exec();
     QApplication::processEvents();
     OeffnenWahl wahl;

@@ -28,28 +28,7 @@ namespace Karnelio {
 
 namespace {
 
-const QString Zeitmuster = QStringLiteral("dd.MM.yyyy hh:mm:ss");
 const QString Allgemein = QStringLiteral("Allgemein");
-
-// Ganzzahl am Anfang eines Textes, wie ein Benutzer sie in eine INI-Datei schreibt
-// ("1", " 1 ", "1 = aus"); 0, wenn keine Zahl da steht.
-qint64 Zahl(const QString& text)
-{
-    const QString t = text.trimmed();
-    int ende = 0;
-    if (ende < t.size() && (t[ende] == QLatin1Char('-') || t[ende] == QLatin1Char('+')))
-        ++ende;
-    while (ende < t.size() && t[ende].isDigit())
-        ++ende;
-    bool ok = false;
-    const qint64 wert = t.left(ende).toLongLong(&ok);
-    return ok ? wert : 0;
-}
-
-QString ZeitAlsText(const QDateTime& zeit)
-{
-    return zeit.toString(Zeitmuster);
-}
 
 // Datum mit Uhrzeit aus einer INI-Datei; ungültig, wenn der Text kein Datum ist.
 QDateTime ZeitAusText(const QString& text)
@@ -140,7 +119,7 @@ Startfolge InstanzWache::pruefe()
 {
     // Der Schalter wird hier nur gelesen; zurückgeschrieben wird er von NetWatch (1), weil
     // erst dort feststeht, ob das Programm schreiben darf.
-    if (Zahl(LeseIni(NetWatchDatei(), Allgemein, QStringLiteral("NoInstanceWatch"),
+    if (GanzzahlAusText(LeseIni(NetWatchDatei(), Allgemein, QStringLiteral("NoInstanceWatch"),
                      QStringLiteral("0"))) == 1)
         return Startfolge::Weiter;
     if (m_server)
@@ -291,14 +270,14 @@ Startfolge NetWatch(int modus)
     SchreibeIni(datei, Allgemein, QStringLiteral("NoNetWatch"), aus);
     SchreibeIni(datei, Allgemein, QStringLiteral("NoInstanceWatch"),
                 LeseIni(datei, Allgemein, QStringLiteral("NoInstanceWatch"), QStringLiteral("0")));
-    if (Zahl(aus) != 0)
+    if (GanzzahlAusText(aus) != 0)
         return Startfolge::Weiter;
 
     const QString userJetzt = QStringLiteral("UserJetzt");
     if (modus == 0) {
         SchreibeIni(datei, userJetzt, QStringLiteral("User"), QString());
         SchreibeIni(datei, QStringLiteral("UserLetzt"), QStringLiteral("User"), HoleBenutzername());
-        SchreibeIni(datei, QStringLiteral("UserLetzt"), QStringLiteral("Raus"), ZeitAlsText(Jetzt()));
+        SchreibeIni(datei, QStringLiteral("UserLetzt"), QStringLiteral("Raus"), DatumZeitAlsText(Jetzt()));
         return Startfolge::Weiter;
     }
 
@@ -337,7 +316,7 @@ Startfolge NetWatch(int modus)
         }
     }
     SchreibeIni(datei, userJetzt, QStringLiteral("User"), ich);
-    SchreibeIni(datei, userJetzt, QStringLiteral("Seit"), ZeitAlsText(jetzt));
+    SchreibeIni(datei, userJetzt, QStringLiteral("Seit"), DatumZeitAlsText(jetzt));
     return Startfolge::Weiter;
 }
 
@@ -388,10 +367,10 @@ void ZaehleStart()
         return;
     const QString leer;
     SchreibeIni(leer, leer, QStringLiteral("Stat_Starts"),
-                QString::number(Zahl(LeseIni(leer, leer, QStringLiteral("Stat_Starts"), QStringLiteral("0"))) + 1));
+                QString::number(GanzzahlAusText(LeseIni(leer, leer, QStringLiteral("Stat_Starts"), QStringLiteral("0"))) + 1));
     if (!DatumAusText(LeseIni(leer, leer, QStringLiteral("Stat_StartFirst"))).isValid())
         SchreibeIni(leer, leer, QStringLiteral("Stat_StartFirst"), DatumAlsText(Heute()));
-    SchreibeIni(leer, leer, QStringLiteral("Stat_StartLast"), ZeitAlsText(Jetzt()));
+    SchreibeIni(leer, leer, QStringLiteral("Stat_StartLast"), DatumZeitAlsText(Jetzt()));
     Versionstext();
 }
 
@@ -406,7 +385,7 @@ void ZaehleLaufzeit()
         start = jetzt;
     // Eine zurückgestellte Uhr zieht keine Laufzeit ab.
     const qint64 minuten = qMax<qint64>(0, start.secsTo(jetzt) / 60);
-    const qint64 bisher = Zahl(LeseIni(leer, leer, QStringLiteral("Stat_RunMinutes"), QStringLiteral("0")));
+    const qint64 bisher = GanzzahlAusText(LeseIni(leer, leer, QStringLiteral("Stat_RunMinutes"), QStringLiteral("0")));
     SchreibeIni(leer, leer, QStringLiteral("Stat_RunMinutes"), QString::number(bisher + minuten));
     SchreibeIni(leer, leer, QStringLiteral("Dir"), Programmordner());
     SchreibeIni(leer, leer, QStringLiteral("Ver"), Versionstext());
@@ -438,7 +417,7 @@ qint64 Systemlaufzeit(const QString& uptimeDatei)
 
 bool TitelOhneWarten(qint64 laufzeitMs)
 {
-    if (Zahl(LeseIni(QString(), QString(), QStringLiteral("TitelAus"), QStringLiteral("0"))) == 1)
+    if (GanzzahlAusText(LeseIni(QString(), QString(), QStringLiteral("TitelAus"), QStringLiteral("0"))) == 1)
         return true;
     return laufzeitMs >= 0 && laufzeitMs < 40000;
 }
