@@ -41,6 +41,11 @@ namespace Karnelio {
 
 QString LeseIni(const QString& datei, const QString& abschnitt, const QString& schluessel,
                 const QString& vorgabe = QString());
+// Zahlen in Einstellungen, nachsichtig gelesen: führende Leerzeichen, Vorzeichen, Ziffern;
+// was dahinter steht, zählt nicht, und was keine Zahl ist, gilt als 0
+// ("3.7" -> 3, "-2" -> -2, "12Min" -> 12, "x" -> 0).
+long long GanzzahlAusText(const QString& text);
+
 QString SchreibeIni(const QString& datei, const QString& abschnitt, const QString& schluessel,
                     const QString& wert);
 

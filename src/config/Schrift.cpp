@@ -25,21 +25,6 @@ QPalette::ColorRole Textrolle(const QWidget* element)
     return element->foregroundRole();
 }
 
-// Ganze Zahl am Anfang eines Textes, wie die nachsichtige Zahlumwandlung der Einstellungen:
-// "12abc" ist 12, ein Text ohne Zahl ist 0.
-qint64 Zahl(const QString& text)
-{
-    const QString t = text.trimmed();
-    qsizetype i = 0;
-    bool minus = false;
-    if (i < t.size() && (t.at(i) == QLatin1Char('-') || t.at(i) == QLatin1Char('+')))
-        minus = t.at(i++) == QLatin1Char('-');
-    qint64 wert = 0;
-    for (; i < t.size() && t.at(i).isDigit() && wert < (qint64(1) << 40); ++i)
-        wert = wert * 10 + t.at(i).digitValue();
-    return minus ? -wert : wert;
-}
-
 std::optional<bool> Schalter(const QString& feld)
 {
     bool ok = false;
@@ -181,12 +166,12 @@ void FensterPlatz(QWidget* fenster, const QString& praefix)
     const qint64 bh = PixelZuTwips(flaeche.height(), fenster);
     const qint64 bw = PixelZuTwips(flaeche.width(), fenster);
 
-    qint64 h = Zahl(LeseIni(QString(), QString(), praefix + HoeheSchluessel(),
+    qint64 h = GanzzahlAusText(LeseIni(QString(), QString(), praefix + HoeheSchluessel(),
                             QString::number(PixelZuTwips(fenster->height(), fenster))));
-    qint64 w = Zahl(LeseIni(QString(), QString(), praefix + QStringLiteral("Form_Weite"),
+    qint64 w = GanzzahlAusText(LeseIni(QString(), QString(), praefix + QStringLiteral("Form_Weite"),
                             QString::number(PixelZuTwips(fenster->width(), fenster))));
-    qint64 l = Zahl(LeseIni(QString(), QString(), praefix + QStringLiteral("Form_Links"), QStringLiteral("-1")));
-    qint64 o = Zahl(LeseIni(QString(), QString(), praefix + QStringLiteral("Form_Oben"), QStringLiteral("-1")));
+    qint64 l = GanzzahlAusText(LeseIni(QString(), QString(), praefix + QStringLiteral("Form_Links"), QStringLiteral("-1")));
+    qint64 o = GanzzahlAusText(LeseIni(QString(), QString(), praefix + QStringLiteral("Form_Oben"), QStringLiteral("-1")));
 
     if (h < 2000 || h > bh)
         h = bh;

@@ -1,5 +1,7 @@
 #include "mainwindow/Bearbeiten.h"
 
+#include "config/Ini.h"
+
 #include <QCollator>
 #include <QLocale>
 #include <QStringList>
@@ -61,26 +63,6 @@ bool TauscheMitLadetext(QString& gezeigt, QString& ladetext, bool geaendert)
         return false;
     std::swap(gezeigt, ladetext);
     return true;
-}
-
-long long GanzzahlAusText(const QString& text)
-{
-    int i = 0;
-    const int n = int(text.size());
-    while (i < n && (text.at(i) == QLatin1Char(' ') || text.at(i) == QLatin1Char('\t')))
-        ++i;
-    bool negativ = false;
-    if (i < n && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+'))) {
-        negativ = text.at(i) == QLatin1Char('-');
-        ++i;
-    }
-    long long wert = 0;
-    while (i < n && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9')) {
-        if (wert < 1000000000LL)
-            wert = wert * 10 + (text.at(i).unicode() - '0');
-        ++i;
-    }
-    return negativ ? -wert : wert;
 }
 
 bool AutosaveZaehler::schritt(const std::function<void()>& sichereTag, const QString& autosave)

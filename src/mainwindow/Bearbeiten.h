@@ -27,10 +27,6 @@ QString ErsetzeBereich(const QString& text, int position, int laenge, const QStr
 // Liefert true, wenn getauscht wurde.
 bool TauscheMitLadetext(QString& gezeigt, QString& ladetext, bool geaendert);
 
-// Ganzzahliger Teil einer Zahl in Textform, tolerant gelesen: führende Leerzeichen, Vorzeichen,
-// Ziffern, ein Dezimalpunkt; was keine Zahl ist, gilt als 0 ("3.7" -> 3, "-2" -> -2, "x" -> 0).
-long long GanzzahlAusText(const QString& text);
-
 // Zähler der automatischen Sicherung; ein Schritt je Minute.
 class AutosaveZaehler {
 public:

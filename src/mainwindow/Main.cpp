@@ -48,20 +48,6 @@ struct Sanduhr {
     ~Sanduhr() { QApplication::restoreOverrideCursor(); }
 };
 
-// Zahl aus einem INI-Wert, nachsichtig gelesen: führende Ziffern zählen, sonst 0.
-long long zahlAusText(const QString& text)
-{
-    const QString t = text.trimmed();
-    qsizetype i = 0;
-    bool negativ = false;
-    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
-        negativ = t[i++] == QLatin1Char('-');
-    long long wert = 0;
-    for (; i < t.size() && t[i].isDigit() && wert < 1000000000; ++i)
-        wert = wert * 10 + t[i].digitValue();
-    return negativ ? -wert : wert;
-}
-
 struct Knopf {
     int index;
     const char* beschriftung;
@@ -421,7 +407,7 @@ void Main::zeitInit_Timer()
 {
     m_zeitInit->stop();
     m_text->setEnabled(true);
-    if (zahlAusText(LeseIni(QString(), QString(), QStringLiteral("AuswahlÖffnen"), QStringLiteral("0"))) != 0)
+    if (GanzzahlAusText(LeseIni(QString(), QString(), QStringLiteral("AuswahlÖffnen"), QStringLiteral("0"))) != 0)
         PulLaden_Click();
     if (sitzung().AktuellerName.isEmpty()) {
         sitzung().AktuellerName = Eigenschreibung(
@@ -430,7 +416,7 @@ void Main::zeitInit_Timer()
     }
     if (m_ersterInit) {
         m_ersterInit = false;
-        if (zahlAusText(LeseIni(QString(), QString(), QStringLiteral("AutoTip"), QStringLiteral("1"))) != 0)
+        if (GanzzahlAusText(LeseIni(QString(), QString(), QStringLiteral("AutoTip"), QStringLiteral("1"))) != 0)
             ZeigeTipDesTages();
     }
 }
@@ -760,10 +746,10 @@ void Main::ZeitAutosave_Timer()
 void Main::LeseEinstellungen()
 {
     FensterPlatz(this);
-    AutoFormat = zahlAusText(LeseIni(QString(), QString(), QStringLiteral("AutoFormat"), QStringLiteral("0"))) != 0;
-    FontAutoSize = int(qint16(zahlAusText(
+    AutoFormat = GanzzahlAusText(LeseIni(QString(), QString(), QStringLiteral("AutoFormat"), QStringLiteral("0"))) != 0;
+    FontAutoSize = int(qint16(GanzzahlAusText(
         LeseIni(QString(), QString(), QStringLiteral("FontAutoSize"), QStringLiteral("0")))));
-    BildAnzeigeEinstellen(int(zahlAusText(
+    BildAnzeigeEinstellen(int(GanzzahlAusText(
         LeseIni(QString(), QString(), QStringLiteral("BildAnzeigen"), QStringLiteral("1")))));
     SchriftAusText(m_text, LeseIni(QString(), QString(), QStringLiteral("Schrift"), SchriftAlsText(m_text)),
                    QStringLiteral("Alles"));

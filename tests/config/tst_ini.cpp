@@ -383,6 +383,24 @@ private slots:
                  qPrintable(letzter));
     }
 
+    // Zahlen in Einstellungen werden nachsichtig gelesen.
+    void ganzzahlAusText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qlonglong>("zahl");
+        QTest::newRow("3") << "3" << 3LL;
+        QTest::newRow("Leerzeichen und Bruch") << " 3.7" << 3LL;
+        QTest::newRow("negativ") << "-2" << -2LL;
+        QTest::newRow("keine Zahl") << "x" << 0LL;
+        QTest::newRow("leer") << "" << 0LL;
+        QTest::newRow("Zahl mit Rest") << "12Min" << 12LL;
+    }
+    void ganzzahlAusText()
+    {
+        QFETCH(QString, text);
+        QFETCH(qlonglong, zahl);
+        QCOMPARE(GanzzahlAusText(text), zahl);
+    }
 };
 
 int main(int argc, char* argv[])

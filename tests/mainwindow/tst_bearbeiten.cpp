@@ -73,24 +73,6 @@ private slots:
         QCOMPARE(lade, QStringLiteral("geladen"));
     }
 
-    void ganzzahlAusText_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<qlonglong>("zahl");
-        QTest::newRow("3") << "3" << 3LL;
-        QTest::newRow("Leerzeichen und Bruch") << " 3.7" << 3LL;
-        QTest::newRow("negativ") << "-2" << -2LL;
-        QTest::newRow("keine Zahl") << "x" << 0LL;
-        QTest::newRow("leer") << "" << 0LL;
-        QTest::newRow("Zahl mit Rest") << "12Min" << 12LL;
-    }
-    void ganzzahlAusText()
-    {
-        QFETCH(QString, text);
-        QFETCH(qlonglong, zahl);
-        QCOMPARE(GanzzahlAusText(text), zahl);
-    }
-
     // Minute für Minute: an welchen Schritten gesichert wird und ob die Uhr weiterläuft.
     void autosaveZaehler_data()
     {
