@@ -131,20 +131,26 @@ int main(int argc, char* argv[])
     std::printf("Karnelio-Ordner %s: %lld Tage, %d Runden (Median)\n\n", qPrintable(ordner),
                 static_cast<long long>(tage.size()), runden);
 
-    // Ungeschützt: lesen im Wechsel mit cat, damit beide dieselbe Last sehen.
-    QList<double> cat, lesen;
+    // Lesen aller Tage im Wechsel mit cat derselben Dateien, damit beide dieselbe Last sehen.
+    // Liefert den Median von cat; l hält den letzten Lesedurchgang.
     Lesung l;
-    CatZeit(ordner, name);   // Dateien in den Seitencache holen
-    for (int r = 0; r < runden; ++r) {
-        cat << CatZeit(ordner, name);
-        l = LiesAlle(tage);
-        lesen << l.sekunden;
-    }
-    const double catUngeschuetzt = Median(cat);
-    Zeile("cat aller Tagesdateien", catUngeschuetzt, 0);
-    Zeile("LeseTag, ungeschützt", Median(lesen), catUngeschuetzt);
-    if (l.fehler)
-        std::printf("  (%d Tage nicht lesbar)\n", l.fehler);
+    const auto messeLesen = [&](const QString& verzeichnis, const char* catText, const char* leseText) {
+        QList<double> cat, lesen;
+        CatZeit(verzeichnis, name);   // Dateien in den Seitencache holen
+        for (int r = 0; r < runden; ++r) {
+            cat << CatZeit(verzeichnis, name);
+            l = LiesAlle(tage);
+            lesen << l.sekunden;
+        }
+        const double catMedian = Median(cat);
+        Zeile(catText, catMedian, 0);
+        Zeile(leseText, Median(lesen), catMedian);
+        if (l.fehler)
+            std::printf("  (%d Tage nicht lesbar)\n", l.fehler);
+        return catMedian;
+    };
+
+    const double catUngeschuetzt = messeLesen(ordner, "cat aller Tagesdateien", "LeseTag, ungeschützt");
 
     QStringList texte;
     texte.reserve(tage.size());
@@ -169,19 +175,7 @@ int main(int argc, char* argv[])
     sitzung().Lesekennwort = kennwort;
     Zeile("SchreibeTag, geschützt, neu (1 Runde)", SchreibeAlle(tage, texte, fehler), catUngeschuetzt);
 
-    cat.clear();
-    lesen.clear();
-    CatZeit(geschuetzt, name);
-    for (int r = 0; r < runden; ++r) {
-        cat << CatZeit(geschuetzt, name);
-        l = LiesAlle(tage);
-        lesen << l.sekunden;
-    }
-    const double catGeschuetzt = Median(cat);
-    Zeile("cat aller geschützten Tagesdateien", catGeschuetzt, 0);
-    Zeile("LeseTag, geschützt", Median(lesen), catGeschuetzt);
-    if (l.fehler)
-        std::printf("  (%d Tage nicht lesbar)\n", l.fehler);
+    const double catGeschuetzt = messeLesen(geschuetzt, "cat aller geschützten Tagesdateien", "LeseTag, geschützt");
     Zeile("SchreibeTag, geschützt, über (1 Runde)", SchreibeAlle(tage, texte, fehler), catGeschuetzt);
     if (fehler)
         std::printf("  (%d Tage nicht geschrieben)\n", fehler);
