@@ -54,23 +54,14 @@ int KarnelioKennwort(Kontext& k, QString& kennwort, const QString& folge)
     return FalschesKennwort;
 }
 
-int Lesen(Kontext& k, const QStringList& argumente)
+// Kennwörter zum Lesen: das des Karnelios; ein ungeschütztes Karnelio kann ältere geschützte
+// Tage haben, dafür gilt das Kennwort aus der Umgebung, sonst wird gefragt.
+int BereiteLesenVor(Kontext& k)
 {
-    if (argumente.size() != 1) {
-        k.melde(QStringLiteral("lesen braucht genau ein Datum (TT.MM.JJJJ)."));
-        return Fehler;
-    }
-    const QDate datum = LiesDatum(argumente.first());
-    if (!datum.isValid()) {
-        k.melde(QStringLiteral("»%1« ist kein Datum zwischen 01.01.1500 und 31.12.2200 (TT.MM.JJJJ).").arg(argumente.first()));
-        return Fehler;
-    }
     Sitzung& s = sitzung();
     QString kennwort;
     if (const int r = KarnelioKennwort(k, kennwort, QString()))
         return r;
-    // Ein ungeschütztes Karnelio kann ältere geschützte Tage haben: dafür gilt das Kennwort
-    // aus der Umgebung, sonst wird gefragt.
     s.Lesekennwort = kennwort.isEmpty() ? k.kennwort(false) : kennwort;
     s.Schreibkennwort = kennwort;
     if (k.kennwortErfragbar())
@@ -80,8 +71,28 @@ int Lesen(Kontext& k, const QStringList& argumente)
             sitzung().Schreibkennwort = sitzung().Lesekennwort;
             return sitzung().Lesekennwort != vorher;
         };
+    return Erfolg;
+}
+
+int AlleLesen(Kontext& k);
+
+int Lesen(Kontext& k, const QStringList& argumente)
+{
+    if (argumente == QStringList{QStringLiteral("--alle")})
+        return AlleLesen(k);
+    if (argumente.size() != 1) {
+        k.melde(QStringLiteral("lesen braucht genau ein Datum (TT.MM.JJJJ)."));
+        return Fehler;
+    }
+    const QDate datum = LiesDatum(argumente.first());
+    if (!datum.isValid()) {
+        k.melde(QStringLiteral("»%1« ist kein Datum zwischen 01.01.1500 und 31.12.2200 (TT.MM.JJJJ).").arg(argumente.first()));
+        return Fehler;
+    }
+    if (const int r = BereiteLesenVor(k))
+        return r;
     const GelesenerTag tag = LeseTag(Tagesdatei(datum, k.name));
-    s.KennwortFrage = nullptr;
+    sitzung().KennwortFrage = nullptr;
     switch (tag.status) {
     case Lesestatus::Ok:
         if (!tag.text.isEmpty())
@@ -233,6 +244,30 @@ int Tage(Kontext& k, const QStringList& argumente)
     return Erfolg;
 }
 
+// Alle Tage mit Eintrag aufsteigend, jeder hinter einer Zeile "=== TT.MM.JJJJ". Ein Tag, der
+// sich nicht lesen lässt, wird gemeldet und übersprungen; dann endet der Befehl mit Fehler.
+int AlleLesen(Kontext& k)
+{
+    if (const int r = BereiteLesenVor(k))
+        return r;
+    ErstelleTagesliste(true);
+    const QVector<qint32> tage = tagesindex().tage();
+    int ergebnis = Erfolg;
+    for (qint32 schluessel : tage) {
+        const QDate datum(schluessel / 10000, schluessel / 100 % 100, schluessel % 100);
+        const GelesenerTag tag = LeseTag(Tagesdatei(datum, k.name));
+        if (tag.status != Lesestatus::Ok) {
+            k.melde(tag.meldung);
+            ergebnis = tag.status == Lesestatus::Gesperrt && ergebnis == Erfolg ? FalschesKennwort : Fehler;
+            continue;
+        }
+        k.schreibeAus("=== " + datum.toString(QStringLiteral("dd.MM.yyyy")).toUtf8() + '\n'
+                      + Zeilen(tag.text).toUtf8() + '\n');
+    }
+    sitzung().KennwortFrage = nullptr;
+    return ergebnis;
+}
+
 } // namespace
 
 QString Kontext::kennwort(bool fragen)
@@ -265,8 +300,9 @@ void Kontext::melde(const QString& text)
 const QList<Befehl>& Befehlsliste()
 {
     static const QList<Befehl> liste = {
-        {QStringLiteral("lesen"), QStringLiteral("lesen TT.MM.JJJJ"),
-         QStringLiteral("gibt den Text des Tages als UTF-8 aus (leerer Tag: nichts)"), Lesen},
+        {QStringLiteral("lesen"), QStringLiteral("lesen TT.MM.JJJJ | --alle"),
+         QStringLiteral("gibt den Text des Tages als UTF-8 aus (leerer Tag: nichts); --alle: jeden Tag mit Eintrag "
+                        "hinter \"=== TT.MM.JJJJ\""), Lesen},
         {QStringLiteral("schreiben"), QStringLiteral("schreiben TT.MM.JJJJ"),
          QStringLiteral("speichert den Text von der Standardeingabe als Text des Tages (leer: Tag löschen)"), Schreiben},
         {QStringLiteral("kennwort"), QStringLiteral("kennwort"),

@@ -86,6 +86,24 @@ private slots:
         QVERIFY(l.aus.isEmpty());
     }
 
+    // Jeder Tag hinter seiner Kopfzeile; ein beschädigter wird gemeldet, die anderen kommen trotzdem.
+    void alleTage()
+    {
+        const QString kennwort = QStringLiteral("abcde");
+        QCOMPARE(starte({QStringLiteral("schreiben"), QStringLiteral("05.01.1997")}, "Erster\nTag\n").code, 0);
+        QCOMPARE(starte({QStringLiteral("schreiben"), QStringLiteral("07.03.2001")}, "Gr\xC3\xBC\xC3\x9F" "e\n").code, 0);
+        QCOMPARE(starte({QStringLiteral("kennwort")}, {}, {}, kennwort).code, 0);
+        Lauf l = starte({QStringLiteral("lesen"), QStringLiteral("--alle")}, {}, kennwort);
+        QCOMPARE(l.code, 0);
+        QCOMPARE(l.aus, QByteArray("=== 05.01.1997\nErster\nTag\n=== 07.03.2001\nGr\xC3\xBC\xC3\x9F" "e\n"));
+
+        umgebung->schreibeDatei(QStringLiteral("1999/19990101.TXT"), "..Karnelio verschl\xFCsselt kurz");
+        l = starte({QStringLiteral("lesen"), QStringLiteral("--alle")}, {}, kennwort);
+        QCOMPARE(l.code, 1);
+        QVERIFY2(l.fehler.contains("besch\xC3\xA4" "digt"), l.fehler.constData());
+        QCOMPARE(l.aus.count("=== "), 2);
+    }
+
     void text_data()
     {
         QTest::addColumn<QByteArray>("eingabe");
