@@ -31,9 +31,11 @@ QString ausTabelle(const char* const tabelle[], int anzahl, int nummer, const ch
     return QString::fromUtf8(tabelle[nummer - 1]);
 }
 
+// Zahlen stehen in deutschen Sätzen: immer mit Dezimalkomma, auch wenn das System auf C oder
+// Englisch eingestellt ist.
 QLocale zahlenformat()
 {
-    QLocale l;
+    QLocale l(QLocale::German, QLocale::Germany);
     l.setNumberOptions(QLocale::OmitGroupSeparator);
     return l;
 }

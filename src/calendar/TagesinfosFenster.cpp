@@ -2,9 +2,11 @@
 
 #include "calendar/Datum.h"
 #include "calendar/Kalender.h"
+#include "config/Schrift.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
@@ -37,9 +39,26 @@ Tagesinfos::Tagesinfos(const QDate& datum, QWidget* eltern)
     aufbau->addWidget(m_text);
     aufbau->addLayout(knoepfe);
     resize(340, 360);
+    BreiteNachTitel(this);
+
+    // Eingabe im Textfeld schließt wie "&Weiter" (das Textfeld würde die Taste sonst schlucken).
+    m_text->installEventFilter(this);
 
     // "&Weiter" und das Schließfeld verbergen das Fenster nur; die Markierung bleibt erhalten.
     connect(m_weiter, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+bool Tagesinfos::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == m_text && ereignis->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if ((taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter)
+            && !(taste->modifiers() & ~Qt::KeypadModifier)) {
+            m_weiter->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objekt, ereignis);
 }
 
 QString Tagesinfos::auswahl() const

@@ -18,6 +18,9 @@ public:
     // Der beim Schließen markierte Text (Zeilenumbrüche "\n"), sonst leer.
     QString auswahl() const;
 
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
 private:
     QPlainTextEdit* m_text;
     QPushButton* m_weiter;

@@ -1,7 +1,10 @@
 #include "config/DialogeQt.h"
 
+#include "config/Schrift.h"
+
 #include <QApplication>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
@@ -54,6 +57,11 @@ Antwort DialogeQt::zeige(const Meldung& meldung)
         box.addButton(qtKnopf(a));
     }
     box.setDefaultButton(qtKnopf(KnopfAnStelle(meldung.knoepfe, meldung.standardknopf)));
+    // Ein Meldungsfenster nimmt keine Mindestbreite an; ein leerer Platzhalter über die ganze
+    // Breite hält es so breit, dass der Titel nicht abgeschnitten wird.
+    if (auto* raster = qobject_cast<QGridLayout*>(box.layout()))
+        raster->addItem(new QSpacerItem(TitelBreite(&box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                        raster->rowCount(), 0, 1, raster->columnCount());
     const auto gedrueckt = static_cast<QMessageBox::StandardButton>(box.exec());
     for (Antwort a : knoepfe)
         if (qtKnopf(a) == gedrueckt)
@@ -64,12 +72,15 @@ Antwort DialogeQt::zeige(const Meldung& meldung)
 std::optional<QString> DialogeQt::eingabe(const QString& aufforderung, const QString& titel,
                                           const QString& vorgabe)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), titel, aufforderung,
-                                               QLineEdit::Normal, vorgabe, &ok);
-    if (!ok)
+    QInputDialog frage(QApplication::activeWindow());
+    frage.setWindowTitle(titel);
+    frage.setLabelText(aufforderung);
+    frage.setInputMode(QInputDialog::TextInput);
+    frage.setTextValue(vorgabe);
+    BreiteNachTitel(&frage);
+    if (frage.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return frage.textValue();
 }
 
 void DialogeQt::piep(Piepton)

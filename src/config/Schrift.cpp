@@ -3,6 +3,7 @@
 #include "config/Ini.h"
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -11,6 +12,8 @@
 #include <QLocale>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace Karnelio {
 
@@ -155,6 +158,22 @@ int PixelZuTwips(int pixel, const QWidget* fenster)
 int TwipsZuPixel(int twips, const QWidget* fenster)
 {
     return qRound(twips * Dpi(fenster) / 1440.0);
+}
+
+int TitelBreite(const QWidget* fenster)
+{
+    // Die Fensterverwaltung schreibt Titel meist fett und etwas größer als den Fensterinhalt.
+    QFont schrift = fenster->font();
+    schrift.setBold(true);
+    schrift.setPointSizeF(schrift.pointSizeF() * 1.1);
+    const int breite = QFontMetrics(schrift).horizontalAdvance(fenster->windowTitle()) + 160;
+    const QScreen* schirm = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
+    return schirm ? std::min(breite, schirm->availableGeometry().width() * 9 / 10) : breite;
+}
+
+void BreiteNachTitel(QWidget* fenster)
+{
+    fenster->setMinimumWidth(std::max(fenster->minimumWidth(), TitelBreite(fenster)));
 }
 
 void FensterPlatz(QWidget* fenster, const QString& praefix)

@@ -36,6 +36,12 @@ void FensterPlatz(QWidget* fenster, const QString& praefix = QString());
 // Schreibt die vier Werte (nicht, wenn das Fenster minimiert ist; maximiert: Bildschirmgröße).
 void SichereFensterPlatz(const QWidget* fenster, const QString& praefix = QString());
 
+// Breite, die ein Fenster braucht, damit die Titelleiste seinen ganzen Titel zeigt (mit Platz
+// für Symbol und Knöpfe der Leiste), höchstens 90 % des Bildschirms.
+int TitelBreite(const QWidget* fenster);
+// Macht ein Fenster mindestens so breit wie TitelBreite().
+void BreiteNachTitel(QWidget* fenster);
+
 // Umrechnung für den Bildschirm eines Fensters (nullptr: Hauptbildschirm).
 int PixelZuTwips(int pixel, const QWidget* fenster = nullptr);
 int TwipsZuPixel(int twips, const QWidget* fenster = nullptr);

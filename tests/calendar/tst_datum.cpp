@@ -142,12 +142,15 @@ private slots:
         QCOMPARE(TageText(tage), text);
     }
 
-    void zahlenFolgenDemGebietsschema()
+    // Die Oberfläche ist deutsch: Dezimalkomma auch unter einem englischen oder C-Gebietsschema.
+    void zahlenImmerMitDezimalkomma()
     {
         QCOMPARE(ZahlMitEinerStelle(0.5), QStringLiteral(",5"));
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(TageText(22), QStringLiteral("3.1 Wochen"));
-        QCOMPARE(DauerText(1500.0 * 31557600), QStringLiteral("1500.0 Jahre"));
+        QCOMPARE(TageText(22), QStringLiteral("3,1 Wochen"));
+        QCOMPARE(DauerText(1500.0 * 31557600), QStringLiteral("1500,0 Jahre"));
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(DauerText(240), QStringLiteral("4,0 Minuten"));
     }
 
     void datumAusText_data()

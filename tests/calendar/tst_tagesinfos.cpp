@@ -1,5 +1,6 @@
 // Das Fenster "Tagesinformationen": zeigt den Text und gibt die Markierung zurück.
 #include "calendar/TagesinfosFenster.h"
+#include "config/Schrift.h"
 #include "testhilfe/Testumgebung.h"
 
 #include <QApplication>
@@ -66,6 +67,19 @@ private slots:
         });
         auswahl = ZeigeTagesinfos(QDate(1997, 1, 5));
         QCOMPARE(auswahl, QStringLiteral("1. Kalenderwoche"));
+    }
+
+    // Eingabe im Textfeld wirkt wie "&Weiter"; der Titel passt in die Fensterbreite.
+    void eingabeSchliesstUndTitelPasst()
+    {
+        QTimer::singleShot(0, this, [] {
+            QWidget* fenster = QApplication::activeModalWidget();
+            QVERIFY(fenster);
+            QVERIFY(fenster->minimumWidth() >= TitelBreite(fenster));
+            MarkiereKalenderwoche(fenster);
+            QTest::keyClick(fenster->findChild<QPlainTextEdit*>(QStringLiteral("text")), Qt::Key_Return);
+        });
+        QCOMPARE(ZeigeTagesinfos(QDate(2026, 12, 13)), QStringLiteral("50. Kalenderwoche"));
     }
 
     void schliessfeldGibtDieMarkierungAuchZurueck()
