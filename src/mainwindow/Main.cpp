@@ -902,6 +902,7 @@ void Main::PulBeschreiben_Click()
     const Schreibergebnis r = Beschreiben();
     if (!r.ok)
         Fehlerbehandlung(r.fehler ? r.fehler : 75, QStringLiteral("Beschreibung speichern"), r.meldung);
+    ZuletztListe();   // der Eintrag des Karnelios trägt die neue Beschreibung
 }
 
 void Main::mnuKrLoeschen_Click()

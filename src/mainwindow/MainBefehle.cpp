@@ -242,13 +242,15 @@ void Main::ZuletztListe()
     QStringList bisher;
     for (int i = 0; i < ZuletztAnzahl; ++i)
         bisher << LeseIni(QString(), QString(), QStringLiteral("MnuZuletzt%1").arg(i),
-                          m.aktion(QStringLiteral("mnuZuletzt_%1").arg(i))->text());
+                          m.aktion(QStringLiteral("mnuZuletzt_%1").arg(i))->data().toString());
     QString name = sitzung().AktuellerName;
     const QString beschreibung = name.isEmpty() ? QString() : LeseBeschreibung(name, 0);
     const QStringList neu = Karnelio::ZuletztListe(bisher, sitzung().AktuellerName, beschreibung);
     for (int i = 0; i < ZuletztAnzahl; ++i) {
         QAction* a = m.aktion(QStringLiteral("mnuZuletzt_%1").arg(i));
-        a->setText(neu[i]);
+        // Der ganze Eintrag bleibt in data(); das Menü zeigt ihn gekürzt.
+        a->setData(neu[i]);
+        a->setText(ZuletztAnzeige(neu[i]));
         a->setVisible(ZuletztSichtbar(neu[i]));
         SchreibeIni(QString(), QString(), QStringLiteral("MnuZuletzt%1").arg(i), neu[i]);
     }
@@ -260,7 +262,8 @@ void Main::mnuZuletzt_Click(int index)
     if (!ZeigeTag())
         return;
     const QAction* a = Befehle().aktion(QStringLiteral("mnuZuletzt_%1").arg(index));
-    const QString name = a && ZuletztSichtbar(a->text()) ? ZuletztName(a->text()) : QString();
+    const QString eintrag = a ? a->data().toString() : QString();
+    const QString name = ZuletztSichtbar(eintrag) ? ZuletztName(eintrag) : QString();
     if (!KarnelioVorhanden(name)) {
         Ton(QStringLiteral("#SystemHand"));
         Frage(QStringLiteral("Kann das zuletzt benutzte Karnelio »") + name + QStringLiteral("« nicht finden."),

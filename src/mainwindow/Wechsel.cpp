@@ -25,6 +25,20 @@ QString ZuletztName(const QString& beschriftung)
     return beschriftung.right(3);
 }
 
+QString ZuletztAnzeige(const QString& eintrag)
+{
+    if (!ZuletztSichtbar(eintrag))
+        return eintrag;
+    // "&1 " + Beschreibung + " - " + Name
+    const QString kopf = eintrag.left(3);
+    const QString schluss = eintrag.size() >= 9 ? eintrag.right(6) : eintrag.mid(3);
+    QString mitte = eintrag.mid(3, std::max<qsizetype>(0, eintrag.size() - 3 - schluss.size()));
+    if (mitte.size() > ZuletztAnzeigelaenge)
+        mitte = mitte.left(ZuletztAnzeigelaenge - 1) + QChar(0x2026);
+    const QString doppelt = QStringLiteral("&&");
+    return kopf + mitte.replace(QLatin1Char('&'), doppelt) + QString(schluss).replace(QLatin1Char('&'), doppelt);
+}
+
 QStringList ZuletztListe(const QStringList& bisher, const QString& name,
                          const QString& beschreibung)
 {

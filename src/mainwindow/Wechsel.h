@@ -29,6 +29,11 @@ QStringList ZuletztListe(const QStringList& bisher, const QString& name,
 bool ZuletztSichtbar(const QString& beschriftung);
 // Name des Karnelios eines Eintrags: seine letzten drei Zeichen.
 QString ZuletztName(const QString& beschriftung);
+// Wie ein gespeicherter Eintrag im Menü erscheint: die Beschreibung auf ZuletztAnzeigelaenge
+// Zeichen gekürzt (mit "…"), jedes "&" darin und im Namen verdoppelt, damit nur die Ziffer
+// vorn das Tastenkürzel ist.
+inline constexpr int ZuletztAnzeigelaenge = 60;
+QString ZuletztAnzeige(const QString& eintrag);
 
 // Anfang und Länge des Wortes an der Stelle position (0-basiert) von text: die längste Folge
 // ohne Leerraum, die die Stelle enthält oder direkt davor endet. Länge 0, wenn dort keins steht.

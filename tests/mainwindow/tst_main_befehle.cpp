@@ -354,6 +354,26 @@ private slots:
         QCOMPARE(sitzung().AktuellerName, QStringLiteral("Abc"));
     }
 
+    // Das Menü zeigt eine gekürzte Beschreibung mit "&" als Zeichen; der gespeicherte Eintrag
+    // bleibt ganz, und nach "Beschreiben..." steht die neue Beschreibung im Menü.
+    void zuletztAnzeigeUndNeueBeschreibung()
+    {
+        const QByteArray lang = "Dokumente & " + QByteArray(126, 'x');
+        umgebung->schreibeDatei(QStringLiteral("Info.Abc"), lang + "\r\n");
+        starte();
+        oeffne(QStringLiteral("Abc"));
+        QCOMPARE(zuletzt().at(0), QStringLiteral("&1 Dokumente && ") + QString(47, QLatin1Char('x')) + QChar(0x2026)
+                                      + QStringLiteral(" - Abc"));
+        QCOMPARE(LeseIni(QString(), QString(), QStringLiteral("MnuZuletzt0")),
+                 QStringLiteral("&1 ") + QString::fromLatin1(lang) + QStringLiteral(" - Abc"));
+        umgebung->dialoge().antworteEingabe(QStringLiteral("Kurz"));
+        aktion("PulBeschreiben")->trigger();
+        QCOMPARE(zuletzt().at(0), QStringLiteral("&1 Kurz - Abc"));
+        oeffne(QStringLiteral("Txt"));
+        aktion("mnuZuletzt_1")->trigger();
+        QCOMPARE(sitzung().AktuellerName, QStringLiteral("Abc"));
+    }
+
     void zuletztOhneInfoDateiMeldet()
     {
         umgebung->schreibeDatei(QStringLiteral("Info.Abc"), "Arbeit\r\n");

@@ -63,6 +63,25 @@ private slots:
         QVERIFY(liste[0].endsWith(QStringLiteral("x - Abc")));
     }
 
+    void zuletztAnzeige_data()
+    {
+        QTest::addColumn<QString>("eintrag");
+        QTest::addColumn<QString>("anzeige");
+        QTest::newRow("kurz bleibt") << "&1 Tagebuch - Txt" << "&1 Tagebuch - Txt";
+        QTest::newRow("& ist kein Tastenkürzel") << "&2 Dokumente & Übersicht - Dok" << "&2 Dokumente && Übersicht - Dok";
+        QTest::newRow("& im Namen") << "&3 Firma - A&B" << "&3 Firma - A&&B";
+        QTest::newRow("lang: 60 Zeichen mit …")
+            << QStringLiteral("&1 ") + QString(138, QLatin1Char('x')) + QStringLiteral(" - Abc")
+            << QStringLiteral("&1 ") + QString(59, QLatin1Char('x')) + QChar(0x2026) + QStringLiteral(" - Abc");
+        QTest::newRow("leer") << "&4" << "&4";
+    }
+    void zuletztAnzeige()
+    {
+        QFETCH(QString, eintrag);
+        QFETCH(QString, anzeige);
+        QCOMPARE(ZuletztAnzeige(eintrag), anzeige);
+    }
+
     void zuletztOhneOffenesKarnelioNurNummeriert()
     {
         const QStringList vorher{QStringLiteral("&3 A - Aaa"), QStringLiteral("&1 B - Bbb"),
