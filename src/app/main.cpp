@@ -4,6 +4,7 @@
 #include "config/Titel.h"
 #include "config/Ordner.h"
 #include "mainwindow/Main.h"
+#include "mainwindow/Menues.h"
 #include "mainwindow/Sitzungsende.h"
 #include "store/StrgTaste.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
         QApplication::installTranslator(&qtDeutsch);
     Karnelio::setzeDialoge(std::make_unique<Karnelio::DialogeQt>());
     Karnelio::RichteStrgAbfrageEin();   // CtrlKey fragt die Fensteroberfläche
+    Karnelio::RichteSymbolthemaEin();
     Karnelio::SichereOrdner();
 
     // Abmelden oder ein Signal beenden die Sitzung: der gezeigte Tag wird vorher gesichert.

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QPixmap>
 #include <QToolBar>
 #include <QToolButton>
@@ -135,6 +136,22 @@ const QList<Knopf>& knopfliste()
 const char* const eigenschaftGebaut = "karnelio_gebaut";
 
 } // namespace
+
+void RichteSymbolthemaEin()
+{
+    // Nicht jede Oberfläche (offscreen, nackter X-Server) kennt die Symbolordner des Systems.
+    QStringList pfade = QIcon::themeSearchPaths();
+    for (const QString& p : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                      QStandardPaths::LocateDirectory))
+        if (!pfade.contains(p))
+            pfade << p;
+    QIcon::setThemeSearchPaths(pfade);
+    const QString breeze = QStringLiteral("breeze");
+    const QString thema = QIcon::themeName();
+    if (thema.isEmpty() || thema == QLatin1String("hicolor"))
+        QIcon::setThemeName(breeze);
+    QIcon::setFallbackThemeName(breeze);
+}
 
 QIcon Menues::symbol(const QString& schluessel)
 {

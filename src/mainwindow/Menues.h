@@ -20,6 +20,10 @@ class QToolBar;
 
 namespace Karnelio {
 
+// Symbole der Werkzeugleiste kommen aus dem Symbolthema des Schreibtischs; setzt er keins (oder
+// nur das leere "hicolor"), gilt Breeze. Einmal beim Start, vor dem ersten Fenster.
+void RichteSymbolthemaEin();
+
 class Menues : public QObject {
     Q_OBJECT
 public:

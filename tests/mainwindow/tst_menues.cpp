@@ -145,8 +145,10 @@ private slots:
         QCOMPARE(beendet, 1);
     }
 
+    // Echte Symbole aus dem Thema (Breeze, wenn der Schreibtisch keins setzt), keine Ersatzfelder.
     void werkzeugleiste()
     {
+        RichteSymbolthemaEin();
         Menues m(fenster.get());
         QCOMPARE(m.werkzeugleiste()->objectName(), QStringLiteral("Toolbar"));
         for (const char* s : {"Ende", "Laden", "Ausschneiden", "Kopieren", "Einfügen", "Drucken", "Suchen",
@@ -154,6 +156,8 @@ private slots:
             QAction* k = m.knopf(QString::fromUtf8(s));
             QVERIFY2(k, s);
             QVERIFY2(!k->icon().isNull(), s);
+            QVERIFY2(!k->icon().name().isEmpty(), s);   // aus dem Thema, nicht gemalt
+            QVERIFY2(!k->icon().pixmap(24, QIcon::Disabled).isNull(), s);
             QVERIFY2(!k->toolTip().isEmpty(), s);
             QVERIFY(m.werkzeugleiste()->actions().contains(k));
         }
