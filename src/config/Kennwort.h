@@ -61,6 +61,8 @@ public:
     // OK (auch Schließen des Fensters): zählt den Versuch, protokolliert, fragt bei einem
     // Fehler nach (Wiederholen/Abbrechen) und gibt nach dem dritten Fehlversuch auf.
     Eingabeergebnis ok(const QString& eingabe);
+    // Abbrechen (Escape): kein Versuch, sondern Aufgeben wie "Abbrechen" nach einem Fehlversuch.
+    Eingabeergebnis abbrechen() { return gibAuf(); }
 
 private:
     Eingabeergebnis gibAuf();

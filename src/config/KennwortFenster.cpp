@@ -2,6 +2,7 @@
 
 #include "config/Dialoge.h"
 #include "config/Fehler.h"
+#include "config/Schrift.h"
 #include "config/Sitzung.h"
 #include "store/Schutz.h"
 
@@ -32,10 +33,11 @@ void MacheKennwortfeld(QLineEdit* feld)
     feld->setContextMenuPolicy(Qt::NoContextMenu);   // kein Kopieren des Kennworts
 }
 
-// Betreten eines Feldes wählt seinen ganzen Text; Enter geht zum nächsten Feld.
+// Betreten eines Feldes wählt seinen ganzen Text; Enter geht zum nächsten Feld, im letzten
+// Feld (letztes) gilt es dem Standardknopf OK.
 class Feldverhalten : public QObject {
 public:
-    using QObject::QObject;
+    Feldverhalten(QObject* eltern, const QLineEdit* letztes) : QObject(eltern), m_letztes(letztes) {}
     bool eventFilter(QObject* objekt, QEvent* ereignis) override
     {
         auto* feld = qobject_cast<QLineEdit*>(objekt);
@@ -43,7 +45,7 @@ public:
             return false;
         if (ereignis->type() == QEvent::FocusIn) {
             QTimer::singleShot(0, feld, [feld] { feld->selectAll(); });
-        } else if (ereignis->type() == QEvent::KeyPress) {
+        } else if (ereignis->type() == QEvent::KeyPress && feld != m_letztes) {
             const int taste = static_cast<QKeyEvent*>(ereignis)->key();
             if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
                 QWidget* naechstes = feld->nextInFocusChain();
@@ -58,6 +60,9 @@ public:
         }
         return false;
     }
+
+private:
+    const QLineEdit* m_letztes;
 };
 
 } // namespace
@@ -133,10 +138,17 @@ void PasswortEingabe::closeEvent(QCloseEvent* ereignis)
     QDialog::closeEvent(ereignis);
 }
 
+// Escape ist "Abbrechen": kein Versuch, sondern Aufgeben (das Programm endet). Nur das Schließen
+// über das Fenstermenü gilt als OK.
 void PasswortEingabe::reject()
 {
-    if (!m_fertig)
-        befOk_Click();
+    if (m_fertig)
+        return;
+    m_fertig = true;
+    m_aufgegeben = true;
+    m_txtPWin->clear();
+    m_logik.abbrechen();
+    done(QDialog::Rejected);
 }
 
 Kennwortdialog KennwortdialogFuer(QWidget* eltern)
@@ -164,7 +176,6 @@ PasswortAendern::PasswortAendern(QWidget* eltern) : QDialog(eltern)
     const QString name = sitzung().AktuellerName;
     setWindowTitle(QStringLiteral("Kennwortschutz für ") + Anzeigename(name) + QStringLiteral(" ändern"));
 
-    auto* verhalten = new Feldverhalten(this);
     auto beschriftung = [this](const QString& objekt, const QString& text) {
         auto* l = new QLabel(text, this);
         l->setObjectName(objekt);
@@ -192,6 +203,7 @@ PasswortAendern::PasswortAendern(QWidget* eltern) : QDialog(eltern)
                                                  "nicht mehr gelesen werden. Beachten Sie, dass Groß- und "
                                                  "Kleinschreibung unterschieden wird."));
     vorsicht->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    auto* verhalten = new Feldverhalten(this, m_txtKennwortHilfe);
     for (QLineEdit* feld : {m_txtPW1, m_txtPW2, m_txtKennwortHilfe})
         feld->installEventFilter(verhalten);
 
@@ -205,22 +217,36 @@ PasswortAendern::PasswortAendern(QWidget* eltern) : QDialog(eltern)
     m_befOk = new QPushButton(QStringLiteral("OK"), this);
     m_befOk->setObjectName(QStringLiteral("befOk"));
     m_befOk->setAutoDefault(false);
+    m_befOk->setDefault(true);
     m_befAbbrechen = new QPushButton(QStringLiteral("&Abbrechen"), this);
     m_befAbbrechen->setObjectName(QStringLiteral("befAbbrechen"));
     m_befAbbrechen->setAutoDefault(false);
     connect(m_befOk, &QPushButton::clicked, this, &PasswortAendern::befOk_Click);
     connect(m_befAbbrechen, &QPushButton::clicked, this, &PasswortAendern::reject);
 
+    // Gleichmäßige Abstände: je Beschriftung und Feld eine enge Gruppe, zwischen den Gruppen
+    // derselbe größere Abstand.
     auto* spalte = new QVBoxLayout(this);
-    for (QWidget* w : std::initializer_list<QWidget*>{bez1, m_txtPW1, bez2, m_txtPW2, bez3, m_txtKennwortHilfe,
-                                                      vorsicht, m_bezHinweis, m_progressBar})
-        spalte->addWidget(w);
+    spalte->setSpacing(12);
+    const auto gruppe = [spalte](std::initializer_list<QWidget*> teile) {
+        auto* g = new QVBoxLayout;
+        g->setSpacing(4);
+        for (QWidget* w : teile)
+            g->addWidget(w);
+        spalte->addLayout(g);
+    };
+    gruppe({bez1, m_txtPW1});
+    gruppe({bez2, m_txtPW2});
+    gruppe({bez3, m_txtKennwortHilfe});
+    gruppe({vorsicht});
+    gruppe({m_bezHinweis, m_progressBar});
     auto* zeile = new QHBoxLayout;
     zeile->addStretch(1);
     zeile->addWidget(m_befOk);
     zeile->addWidget(m_befAbbrechen);
     spalte->addLayout(zeile);
     setMinimumWidth(420);
+    BreiteNachTitel(this);
     m_txtPW1->setFocus();
 }
 

@@ -2,6 +2,7 @@
 // bedient über die Namen ihrer Steuerelemente.
 #include "config/Ini.h"
 #include "config/Kennwort.h"
+#include "config/Schrift.h"
 #include "config/KennwortFenster.h"
 #include "config/Sitzung.h"
 #include "config/Start.h"
@@ -234,7 +235,32 @@ private slots:
         QTest::keyClick(pw1, Qt::Key_Return);
         QTRY_VERIFY(pw2->hasFocus());
         QVERIFY(d.isVisible());
-        d.close();
+        auto* hilfe = d.findChild<QLineEdit*>(QStringLiteral("txtKennwortHilfe"));
+        QTest::keyClick(pw2, Qt::Key_Return);
+        QTRY_VERIFY(hilfe->hasFocus());
+        QVERIFY(d.isVisible());
+        // Im letzten Feld gilt Enter dem Standardknopf OK: ohne Kennwort bleibt alles, wie es war.
+        QVERIFY(d.findChild<QPushButton*>(QStringLiteral("befOk"))->isDefault());
+        QTest::keyClick(hilfe, Qt::Key_Return);
+        QTRY_VERIFY(!d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QVERIFY(d.minimumWidth() >= TitelBreite(&d));
+    }
+
+    // Escape ist Abbrechen: kein Fehlversuch, keine Rückfrage, das Programm endet.
+    void escapeGibtAufOhneVersuch()
+    {
+        legeKarnelioAn(QStringLiteral("Txt"), QStringLiteral("geheim1"));
+        Bediener bediener(QStringLiteral("PaßwortEingabe"), [](QWidget* d) {
+            Tippe(d, "TxtPWin", QStringLiteral("falsch"));
+            QTest::keyClick(d->findChild<QLineEdit*>(QStringLiteral("TxtPWin")), Qt::Key_Escape);
+        });
+        QVERIFY(!KennwortpruefungMitFenster(nullptr));
+        QCOMPARE(bediener.anzahl, 1);
+        QVERIFY(!protokoll().contains(QStringLiteral("KW falsch")));
+        QVERIFY(protokoll().endsWith(QStringLiteral("  Txt, KW Abbruch\r\n")));
+        QVERIFY(umgebung->dialoge().aufrufe().isEmpty());
+        QCOMPARE(sitzung().Kennwortversuche, 0);
     }
 
     void schutzAufhebenSchreibtJedenTagKlar()
