@@ -5,8 +5,7 @@ add_library(karnelio_optionen INTERFACE)
 target_compile_features(karnelio_optionen INTERFACE cxx_std_20)
 target_compile_options(karnelio_optionen INTERFACE -Wall -Wextra)
 target_compile_definitions(karnelio_optionen INTERFACE
-  KARNELIO_VERSION="${PROJECT_VERSION}"
-  KARNELIO_QUELLDATEN="${PROJECT_SOURCE_DIR}/data")
+  KARNELIO_VERSION="${PROJECT_VERSION}")
 
 if(KARNELIO_SANITIZER)
   target_compile_options(karnelio_optionen INTERFACE

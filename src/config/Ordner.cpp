@@ -26,10 +26,13 @@ QString ausUmgebung(const char* variable, const QString& sonst)
 
 } // namespace
 
+// Ohne Umlenkung: $XDG_DATA_HOME/karnelio bzw. $XDG_CONFIG_HOME/karnelio (sonst
+// ~/.local/share/karnelio und ~/.config/karnelio).
 QString Programmordner()
 {
     return ausUmgebung("KARNELIO_ORDNER",
-                       QDir::homePath() + QStringLiteral("/.local/share/karnelio"));
+                       QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                           + QStringLiteral("/karnelio"));
 }
 
 QString Datenordner()
@@ -39,19 +42,18 @@ QString Datenordner()
 
 QString Windowsordner()
 {
-    return ausUmgebung("KARNELIO_WINDIR", QDir::homePath() + QStringLiteral("/.config/karnelio"));
+    return ausUmgebung("KARNELIO_WINDIR",
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                           + QStringLiteral("/karnelio"));
 }
 
 QString MitgelieferteDaten()
 {
-    // Installiert: <präfix>/share/karnelio neben <präfix>/bin; im Bauordner: die Quellen.
-    if (QCoreApplication::instance()) {
-        const QString installiert = QCoreApplication::applicationDirPath()
-                                    + QStringLiteral("/../share/karnelio");
-        if (QFileInfo(installiert).isDir())
-            return QDir::cleanPath(installiert);
-    }
-    return QStringLiteral(KARNELIO_QUELLDATEN);
+    // <präfix>/share/karnelio neben <präfix>/bin: installiert wie im Bauordner, der die Dateien
+    // beim Bauen dorthin kopiert.
+    if (!QCoreApplication::instance())
+        return {};
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/karnelio"));
 }
 
 bool SichereOrdner()

@@ -3,6 +3,9 @@
 #include "config/Ordner.h"
 #include "testhilfe/Testumgebung.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QtTest/QTest>
 
 using namespace Karnelio;
@@ -20,6 +23,28 @@ private slots:
         QCOMPARE(Programmordner(), umgebung->programmordner());
         QCOMPARE(Datenordner(), umgebung->programmordner());
         QCOMPARE(Windowsordner(), umgebung->windowsordner());
+    }
+
+    // Ohne Umlenkung gelten die XDG-Ordner; mitgelieferte Dateien liegen neben bin/.
+    void ohneUmlenkungXdgOrdner()
+    {
+        const QByteArray ordner = qgetenv("KARNELIO_ORDNER"), windir = qgetenv("KARNELIO_WINDIR");
+        const QByteArray daten = qgetenv("XDG_DATA_HOME"), konfig = qgetenv("XDG_CONFIG_HOME");
+        qunsetenv("KARNELIO_ORDNER");
+        qunsetenv("KARNELIO_WINDIR");
+        qputenv("XDG_DATA_HOME", "/tmp/xdg-daten");
+        qputenv("XDG_CONFIG_HOME", "/tmp/xdg-konfig");
+        const QString programm = Programmordner(), windows = Windowsordner();
+        qputenv("KARNELIO_ORDNER", ordner);
+        qputenv("KARNELIO_WINDIR", windir);
+        daten.isNull() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", daten);
+        konfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", konfig);
+        QCOMPARE(programm, QStringLiteral("/tmp/xdg-daten/karnelio"));
+        QCOMPARE(windows, QStringLiteral("/tmp/xdg-konfig/karnelio"));
+        QCOMPARE(MitgelieferteDaten(),
+                 QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/karnelio")));
+        QVERIFY(QFileInfo::exists(MitgelieferteDaten() + QStringLiteral("/Feiertag.Ini")));
+        QVERIFY(QFileInfo::exists(MitgelieferteDaten() + QStringLiteral("/hilfe/inhalt.html")));
     }
 
     void vorhandeneDateiWirdOhneGrossschreibungGefunden()
