@@ -80,6 +80,32 @@ private slots:
         QCOMPARE(lesen.aus, QByteArray("Der alte Text\n"));
     }
 
+    // Das Umschlüsseln auf voller Platte: Rückgabe 1, je Tag der Grund, jeder Tag unverändert.
+    void kennwortAufVollerPlatte()
+    {
+        KleinePlatte platte(umgebung->programmordner());
+        if (!platte.eingehaengt())
+            QSKIP(qPrintable(platte.grund()));
+        QList<QByteArray> vorher;
+        for (int tag = 1; tag <= 3; ++tag) {
+            QCOMPARE(StarteCli({QStringLiteral("schreiben"), QStringLiteral("0%1.01.1997").arg(tag)}, {}, {},
+                               QByteArray(3000, char('a' + tag)))
+                         .code,
+                     0);
+            vorher << umgebung->leseDatei(QStringLiteral("1997/1997010%1.TXT").arg(tag));
+        }
+        platte.fuelle();
+        const Lauf l = StarteCli({QStringLiteral("kennwort")}, {}, QStringLiteral("abcde"));
+        QCOMPARE(l.code, 1);
+        for (int tag = 1; tag <= 3; ++tag) {
+            QVERIFY2(l.fehler.contains(QStringLiteral("1997010%1.TXT: ").arg(tag).toUtf8()), l.fehler.constData());
+            QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/1997010%1.TXT").arg(tag)), vorher.at(tag - 1));
+        }
+        QVERIFY2(l.fehler.contains("kein Platz mehr auf dem Datentr\xC3\xA4ger"), l.fehler.constData());
+        QCOMPARE(QDir(umgebung->programmordner()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("1997")});
+    }
+
     // Lesebefehle schreiben nie: MERIDAX.INI bleibt dieselbe Datei, auch auf voller Platte.
     void lesebefehleSchreibenNicht()
     {
