@@ -12,8 +12,13 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <csignal>
+
 int main(int argc, char* argv[])
 {
+    // Eine Grenze der Dateigröße (ulimit -f) beendet das Programm nicht: das Schreiben
+    // scheitert dann mit EFBIG und wird gemeldet wie eine volle Platte.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("karnelio"));
     QTranslator qtDeutsch;

@@ -208,7 +208,8 @@ int Kennwortbefehl(Kontext& k, const QStringList& argumente)
         break;
     }
     const Umschluesselung r = Umschluesseln(eins, {});
-    if (!r.uebersprungen.isEmpty()) {
+    // Übersprungene Tage (je mit Grund) oder nicht sicher auf den Datenträger gebracht.
+    if (!r.uebersprungen.isEmpty() || !r.meldung.isEmpty()) {
         k.melde(r.meldung);
         return Fehler;
     }

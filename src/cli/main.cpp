@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <termios.h>
@@ -43,6 +44,8 @@ std::optional<QString> FrageKennwort(const QString& aufforderung)
 
 int main(int argc, char* argv[])
 {
+    // ulimit -f: kein Abbruch durch SIGXFSZ, sondern EFBIG und eine Meldung.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("karnelio-cli"));
 

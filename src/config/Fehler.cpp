@@ -130,26 +130,6 @@ QString Fehlertext(int fehler)
     return texte.value(fehler, QStringLiteral("Anwendungs- oder objektdefinierter Fehler"));
 }
 
-int FehlernummerAusErrno(int err)
-{
-    using namespace Fehlernummer;
-    switch (err) {
-    case 0: return 0;
-    case ENOENT: return DateiNichtGefunden;
-    case ENOTDIR: return PfadNichtGefunden;
-    case EACCES: case EPERM: case EROFS: case ETXTBSY: return ZugriffVerweigert;
-    case ENOSPC: case EDQUOT: case EFBIG: return DatentraegerVoll;
-    case EIO: return Geraetefehler;
-    case ENXIO: case ENODEV: case ENOMEDIUM: return NichtBereit;
-    case EEXIST: case ENOTEMPTY: return DateiExistiert;
-    case ENAMETOOLONG: case EINVAL: case EILSEQ: return UngueltigerName;
-    case EMFILE: case ENFILE: return ZuVieleDateien;
-    case EXDEV: return AnderesLaufwerk;
-    case ENOMEM: return 7;
-    default: return Zugriffsfehler;
-    }
-}
-
 int FehlernummerFuerPfad(int err, const QString& pfad)
 {
     const int nummer = FehlernummerAusErrno(err);

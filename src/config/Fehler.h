@@ -2,6 +2,7 @@
 // Fehlermeldungen, Töne und Dateisuche.
 
 #include "config/Dialoge.h"
+#include "store/Datei.h"
 
 #include <QString>
 #include <functional>
@@ -33,8 +34,7 @@ inline constexpr int Druckerfehler = 482;
 // systemtext: der Text des Betriebssystems zum Fehler (leer: der deutsche Text zur Nummer).
 Antwort Fehlerbehandlung(int fehler, const QString& text, const QString& systemtext = QString());
 
-// Fehlernummer des Programms zu einem errno-Wert (ENOENT 53, EACCES 70, ENOSPC 61, ...).
-int FehlernummerAusErrno(int err);
+// FehlernummerAusErrno (Fehlernummer zu einem errno-Wert) steht in store/Datei.h.
 // Wie FehlernummerAusErrno, unterscheidet aber bei ENOENT, ob schon der Ordner von pfad
 // fehlt (76, Pfad nicht gefunden) oder nur die Datei (53).
 int FehlernummerFuerPfad(int err, const QString& pfad);

@@ -3,29 +3,29 @@
 #include "config/Dialoge.h"
 #include "config/Ordner.h"
 #include "store/Ansi.h"
+#include "store/Datei.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-#include <QSaveFile>
 
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <time.h>
 
 namespace Karnelio {
 
 namespace {
-
-// Größer wird keine Einstellungsdatei; eine solche Datei gilt als unlesbar und wird nie
-// überschrieben.
-constexpr qint64 GroessteDatei = 64LL * 1024 * 1024;
 
 const QByteArray& Kennung()
 {
@@ -314,6 +314,38 @@ QString Dateipfad(QString name)
     return PfadOhneGross(info.absolutePath(), info.fileName());
 }
 
+// Eine beratende Sperre (flock) auf ".NAME.sperre" neben der Datei, solange das Objekt
+// lebt. Lässt sich die Sperrdatei nicht anlegen (Ordner fehlt oder ist schreibgeschützt),
+// geht es ohne Sperre weiter: geschrieben werden kann dort dann ohnehin nicht.
+class Dateisperre {
+public:
+    explicit Dateisperre(const QString& pfad)
+    {
+        const QFileInfo info(pfad);
+        const QByteArray name = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()
+                                                  + QStringLiteral(".sperre"));
+        do
+            m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+        while (m_fd < 0 && errno == EINTR);
+        if (m_fd < 0)
+            return;
+        int r;
+        do
+            r = ::flock(m_fd, LOCK_EX);
+        while (r != 0 && errno == EINTR);
+    }
+    ~Dateisperre()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);   // gibt die Sperre frei
+    }
+    Dateisperre(const Dateisperre&) = delete;
+    Dateisperre& operator=(const Dateisperre&) = delete;
+
+private:
+    int m_fd = -1;
+};
+
 void MeldeLeerenSchluessel(const QString& datei, const QString& abschnitt,
                            const QString& schluessel, const QString& wert)
 {
@@ -365,14 +397,14 @@ QString LeseIni(const QString& datei, const QString& abschnitt, const QString& s
     return wert;
 }
 
-QString SchreibeIni(const QString& datei, const QString& abschnitt, const QString& schluessel,
-                    const QString& wert)
+bool SchreibeIni(const QString& datei, const QString& abschnitt, const QString& schluessel,
+                 const QString& wert)
 {
     const QString geschrieben = FuerDatei(wert);
     const QString schl = OhneBlanks(schluessel);
     if (schl.isEmpty()) {
         MeldeLeerenSchluessel(datei, abschnitt, schluessel, wert);
-        return geschrieben;
+        return false;
     }
     // Links wie rechts ohne Blanks, wie beim Lesen: sonst läse LeseIni eine andere Datei als
     // die, in die SchreibeIni schreibt.
@@ -382,20 +414,22 @@ QString SchreibeIni(const QString& datei, const QString& abschnitt, const QStrin
     auto& z = speicher();
     QMutexLocker sperre(&z.mutex);
 
+    const QFileInfo ziel(pfad);
+    if (!ziel.absoluteDir().exists()
+        && QDir::cleanPath(ziel.absolutePath()) == QDir::cleanPath(Windowsordner()))
+        QDir().mkpath(Windowsordner());
+    // Lesen, Ändern und Ersetzen unter der Sperre neben der Datei: schreiben mehrere
+    // Programme zugleich, geht keinem ein Schlüssel des anderen verloren.
+    const Dateisperre dateisperre(pfad);
+
     // Unmittelbar vor dem Schreiben frisch lesen: was ein anderes Programm inzwischen
-    // geschrieben hat, bleibt erhalten. Eine Datei, die da ist, aber nicht zu lesen, wird
-    // nicht angetastet.
-    QByteArray alt;
-    {
-        QFile f(pfad);
-        if (f.exists()) {
-            if (!f.open(QIODevice::ReadOnly) || f.size() > GroessteDatei)
-                return geschrieben;
-            alt = f.readAll();
-            if (f.error() != QFileDevice::NoError)
-                return geschrieben;
-        }
-    }
+    // geschrieben hat, bleibt erhalten. Eine Datei, die da ist, aber nicht zu lesen ist
+    // (auch ein Verweis, eine Leitung, eine zu große Datei), wird nicht angetastet.
+    const Dateiinhalt gelesen = LeseDatei(pfad, GroessteDatei);
+    if (!gelesen.ok() && !gelesen.fehlt())
+        return false;
+    const QByteArray vorher = gelesen.daten;
+    QByteArray alt = vorher;
     bool utf8 = alt.startsWith(Kennung());
     if (!utf8 && !PasstInAnsi(abschn + schl + geschrieben)) {
         alt = Kennung() + AusAnsi(alt).toUtf8();
@@ -432,13 +466,12 @@ QString SchreibeIni(const QString& datei, const QString& abschnitt, const QStrin
         neu += kodiert(QLatin1Char('[') + abschn + QLatin1Char(']')) + crlf
                + kodiert(schl + QLatin1Char('=') + geschrieben) + crlf;
     }
+    // Steht der Wert schon so in der Datei, bleibt sie unberührt (ein Lesebefehl ersetzt nie
+    // eine Datei, und auf einer vollen Platte geht nichts verloren).
+    if (gelesen.ok() && neu == vorher)
+        return true;
 
-    const QFileInfo ziel(pfad);
-    if (!ziel.absoluteDir().exists()
-        && QDir::cleanPath(ziel.absolutePath()) == QDir::cleanPath(Windowsordner()))
-        QDir().mkpath(Windowsordner());
-    QSaveFile f(pfad);
-    const bool ok = f.open(QIODevice::WriteOnly) && f.write(neu) == neu.size() && f.commit();
+    const bool ok = SchreibeAtomar(pfad, neu).ok();
     // Nie die alte Fassung weiterverwenden. Die neue gilt als jung: das nächste Lesen
     // vergleicht sie Byte für Byte mit der Platte, ehe es sie verwendet.
     z.dateien.remove(pfad);
@@ -446,7 +479,7 @@ QString SchreibeIni(const QString& datei, const QString& abschnitt, const QStrin
         if (const std::optional<Stand> stand = StandVon(pfad))
             z.dateien.insert(pfad, {*stand, Zerlege(neu), false});
     }
-    return geschrieben;
+    return ok;
 }
 
 long long GanzzahlAusText(const QString& text)

@@ -21,9 +21,12 @@
 // Schreiben: jede andere Zeile der Datei bleibt Byte für Byte, wie sie war. Ein vorhandener
 // Schlüssel wird in seiner Zeile ersetzt, ein neuer folgt der letzten Schlüsselzeile seines
 // Abschnitts, ein neuer Abschnitt kommt ans Ende der Datei. Neue Zeilen enden auf CR LF.
-// Die Datei wird als Ganzes atomar ersetzt (QSaveFile); unmittelbar vorher wird sie neu
-// gelesen, so dass von zwei Programmen, die dieselbe Datei schreiben, der letzte gewinnt und
-// keines eine halbe Datei sieht.
+// Die Datei wird als Ganzes atomar ersetzt (store/Datei.h: ungepuffert, jeder Schritt
+// geprüft, bei einem Fehler bleibt die alte Datei); unmittelbar vorher wird sie unter einer
+// Sperre (flock auf ".NAME.sperre" daneben) neu gelesen, so dass Programme, die dieselbe
+// Datei zugleich schreiben, einander keinen Schlüssel nehmen und keines eine halbe Datei
+// sieht. Steht der Wert schon so in der Datei, wird sie nicht angetastet. Durch einen
+// Verweis, über eine schreibgeschützte oder eine nicht lesbare Datei wird nie geschrieben.
 //
 // Kodierung: Windows-1252; passt ein zu schreibender Text nicht hinein, wird die ganze Datei
 // verlustfrei als UTF-8 mit Kennung (BOM) abgelegt und künftig so gelesen.
@@ -46,8 +49,10 @@ QString LeseIni(const QString& datei, const QString& abschnitt, const QString& s
 // ("3.7" -> 3, "-2" -> -2, "12Min" -> 12, "x" -> 0).
 long long GanzzahlAusText(const QString& text);
 
-QString SchreibeIni(const QString& datei, const QString& abschnitt, const QString& schluessel,
-                    const QString& wert);
+// true, wenn der Wert danach in der Datei steht (geschrieben oder schon so vorhanden); false,
+// wenn er nicht gespeichert werden konnte (die Datei bleibt dann, wie sie war).
+bool SchreibeIni(const QString& datei, const QString& abschnitt, const QString& schluessel,
+                 const QString& wert);
 
 // Der Pfad, den LeseIni/SchreibeIni für das Dateiargument benutzen.
 QString IniPfad(const QString& datei);

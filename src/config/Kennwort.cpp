@@ -10,6 +10,7 @@
 #include "config/Start.h"
 #include "config/Uhr.h"
 #include "store/Ansi.h"
+#include "store/Datei.h"
 #include "store/Schutz.h"
 #include "store/Tagesspeicher.h"
 #include "store/Umschluesseln.h"
@@ -56,18 +57,16 @@ QString Protokolldatei()
     return PfadOhneGross(Programmordner(), QStringLiteral("karnelio.Use"));
 }
 
-void SchreibeProtokoll(const QString& text)
+bool SchreibeProtokoll(const QString& text)
 {
     if (sitzung().NurLesen)
-        return;
+        return true;
     QDir().mkpath(Programmordner());
-    QFile f(Protokolldatei());
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-        return;
     const QString zeile = text.isEmpty()
                               ? QString()
                               : DatumZeitAlsText(Jetzt()) + QStringLiteral("  ") + text;
-    f.write(ZuAnsi(zeile) + "\r\n");
+    // Ganz oder gar nicht: eine halb geschriebene Zeile wird wieder abgeschnitten.
+    return HaengeAn(Protokolldatei(), ZuAnsi(zeile) + "\r\n").ok();
 }
 
 // ---------------------------------------------------------------- gespeichertes Kennwort
@@ -306,21 +305,29 @@ Umschluesselung Umschluesseln(const QString& neuEingabe, const std::function<boo
         if (r.abgebrochen)
             break;
         Umschluesselstatus status = t.status;
+        QString grund = t.meldung;
         if (status == Umschluesselstatus::Gesperrt && frageTag && !programmEnde) {
             // Ein älterer Tag mit eigenem Kennwort: danach fragen, mit ihm öffnen.
             const Eingabeergebnis antwort = KennwortFuerTag(t.dateiname, frageTag);
             if (antwort == Eingabeergebnis::Richtig) {
-                status = SchluesseleTagUm(t.dateiname, Kennwortschluessel(s.Lesekennwort, gross), schluesselNeu).status;
+                const TagUmschluesselung e =
+                    SchluesseleTagUm(t.dateiname, Kennwortschluessel(s.Lesekennwort, gross), schluesselNeu);
+                status = e.status;
+                grund = e.meldung;
                 ordner << QFileInfo(Tagespfad(t.dateiname)).absolutePath();
             }
             programmEnde = antwort == Eingabeergebnis::Aufgegeben;
             s.Lesekennwort = alt;
             s.Schreibkennwort = neu;
         }
-        if (status == Umschluesselstatus::Ok)
+        if (status == Umschluesselstatus::Ok) {
             ++r.umgeschrieben;
-        else
+        } else {
             r.uebersprungen << t.dateiname;
+            if (status == Umschluesselstatus::Gesperrt && grund.isEmpty())
+                grund = QStringLiteral("mit einem anderen Kennwort geschützt");
+            r.gruende << grund;
+        }
     }
     if (!ordner.isEmpty() && !SchreibeAufPlatte(ordner))
         aufPlatte = false;
@@ -336,7 +343,10 @@ Umschluesselung Umschluesseln(const QString& neuEingabe, const std::function<boo
         MerkeKennwort(gross, neu);
     }
     if (!r.uebersprungen.isEmpty()) {
-        QStringList liste = r.uebersprungen.mid(0, 10);
+        // Je Tag sein Grund: "19970105.TXT: »…« ist eine benannte Leitung (FIFO) ...".
+        QStringList liste;
+        for (qsizetype i = 0; i < r.uebersprungen.size() && i < 10; ++i)
+            liste << r.uebersprungen.at(i) + QStringLiteral(": ") + r.gruende.value(i);
         if (r.uebersprungen.size() > 10)
             liste << QStringLiteral("...");
         r.meldung = QStringLiteral("Diese Tage konnten nicht mit dem neuen Kennwort versehen werden und "

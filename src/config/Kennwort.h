@@ -19,8 +19,9 @@ namespace Karnelio {
 // Programmordner/karnelio.Use (Name des Programms mit der Endung ".Use").
 QString Protokolldatei();
 // Hängt "dd.mm.yyyy hh:nn:ss", zwei Leerzeichen und text an; leerer Text: eine leere Zeile.
-// Im Nur-Lesen-Betrieb geschieht nichts.
-void SchreibeProtokoll(const QString& text);
+// Im Nur-Lesen-Betrieb geschieht nichts. false, wenn die Zeile nicht geschrieben werden
+// konnte (die Datei bleibt dann, wie sie war; das Protokoll hält nichts auf).
+bool SchreibeProtokoll(const QString& text);
 
 // ---------------------------------------------------------------- gespeichertes Kennwort
 
@@ -101,7 +102,8 @@ struct Umschluesselung {
     int tage = 0;            // Tage im Index
     int umgeschrieben = 0;
     QStringList uebersprungen;   // Dateinamen, die nicht gelesen oder geschrieben werden konnten
-    QString meldung;             // deutscher Text zu den übersprungenen Tagen
+    QStringList gruende;         // je übersprungenem Tag der deutsche Grund
+    QString meldung;             // deutscher Text zu den übersprungenen Tagen, je Tag mit Grund
     bool abgebrochen = false;
     bool programmEnde = false;   // bei einem Tag wurde die Kennworteingabe aufgegeben
 };

@@ -1,5 +1,7 @@
 #include "config/Ordner.h"
 
+#include "store/Datei.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -64,8 +66,10 @@ bool SichereOrdner()
     const QDir quelle(MitgelieferteDaten());
     for (const QString& name : quelle.entryList(QDir::Files)) {
         const QString ziel = PfadOhneGross(Programmordner(), name);
-        if (!QFileInfo::exists(ziel))
-            QFile::copy(quelle.filePath(name), ziel);
+        // Ganz oder gar nicht: auf einer vollen Platte bleibt keine halbe Kopie liegen.
+        if (!QFileInfo::exists(ziel) && !QFileInfo(ziel).isSymLink())
+            if (const Dateiinhalt d = LeseDatei(quelle.filePath(name)); d.ok())
+                SchreibeAtomar(ziel, d.daten);
     }
     return true;
 }

@@ -207,23 +207,26 @@ void FensterPlatz(QWidget* fenster, const QString& praefix)
         fenster->setWindowState(fenster->windowState() | Qt::WindowMaximized);
 }
 
-void SichereFensterPlatz(const QWidget* fenster, const QString& praefix)
+bool SichereFensterPlatz(const QWidget* fenster, const QString& praefix)
 {
     const QScreen* bildschirm = BildschirmVon(fenster);
     if (!fenster || !bildschirm || fenster->isMinimized())
-        return;
+        return true;
     const QRect flaeche = bildschirm->availableGeometry();
     QRect lage(fenster->pos() - flaeche.topLeft(), fenster->size());
     if (fenster->isMaximized())
         lage = QRect(QPoint(0, 0), flaeche.size());
+    bool ok = true;
     auto schreibe = [&](const QString& schluessel, int pixel) {
-        SchreibeIni(QString(), QString(), praefix + schluessel,
-                    QString::number(PixelZuTwips(pixel, fenster)));
+        ok = SchreibeIni(QString(), QString(), praefix + schluessel,
+                         QString::number(PixelZuTwips(pixel, fenster)))
+             && ok;
     };
     schreibe(HoeheSchluessel(), lage.height());
     schreibe(QStringLiteral("Form_Weite"), lage.width());
     schreibe(QStringLiteral("Form_Links"), lage.x());
     schreibe(QStringLiteral("Form_Oben"), lage.y());
+    return ok;
 }
 
 } // namespace Karnelio

@@ -34,7 +34,8 @@ void SchriftAusText(QFont& schrift, QColor* farbe, const QString& beschreibung,
 // des Bildschirms: ganzer Bildschirm bzw. mittig; ganzer Bildschirm: maximiert).
 void FensterPlatz(QWidget* fenster, const QString& praefix = QString());
 // Schreibt die vier Werte (nicht, wenn das Fenster minimiert ist; maximiert: Bildschirmgröße).
-void SichereFensterPlatz(const QWidget* fenster, const QString& praefix = QString());
+// false, wenn einer nicht gespeichert werden konnte.
+bool SichereFensterPlatz(const QWidget* fenster, const QString& praefix = QString());
 
 // Breite, die ein Fenster braucht, damit die Titelleiste seinen ganzen Titel zeigt (mit Platz
 // für Symbol und Knöpfe der Leiste), höchstens 90 % des Bildschirms.

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -759,14 +760,32 @@ void Main::SichereEinstellungen()
 {
     if (sitzung().NurLesen)
         return;
-    SichereFensterPlatz(this);
-    SchreibeIni(QString(), QString(), QStringLiteral("AutoFormat"), AutoFormat ? QStringLiteral("1") : QStringLiteral("0"));
-    SchreibeIni(QString(), QString(), QStringLiteral("FontAutoSize"), QString::number(FontAutoSize));
+    bool ok = SichereFensterPlatz(this);
+    ok = SchreibeIni(QString(), QString(), QStringLiteral("AutoFormat"), AutoFormat ? QStringLiteral("1") : QStringLiteral("0"))
+         && ok;
+    ok = SchreibeIni(QString(), QString(), QStringLiteral("FontAutoSize"), QString::number(FontAutoSize)) && ok;
     if (!sitzung().AktuellerName.isEmpty())
-        SchreibeIni(Programmordner() + QStringLiteral("/Stimmung.Ini"), sitzung().AktuellerName,
-                    QStringLiteral("Barometer"),
-                    m_laufStimmung->isVisibleTo(this) ? QStringLiteral("1") : QStringLiteral("0"));
-    SchreibeIni(QString(), QString(), QStringLiteral("Schrift"), SchriftAlsText(m_text));
+        ok = SchreibeIni(Programmordner() + QStringLiteral("/Stimmung.Ini"), sitzung().AktuellerName,
+                         QStringLiteral("Barometer"),
+                         m_laufStimmung->isVisibleTo(this) ? QStringLiteral("1") : QStringLiteral("0"))
+             && ok;
+    ok = SchreibeIni(QString(), QString(), QStringLiteral("Schrift"), SchriftAlsText(m_text)) && ok;
+    MeldeEinstellungen(ok);
+}
+
+void Main::MeldeEinstellungen(bool gespeichert)
+{
+    if (gespeichert || m_einstellungenGemeldet)
+        return;
+    m_einstellungenGemeldet = true;
+    Ton(QStringLiteral("#SystemExclamation"));
+    Meldung m;
+    m.titel = QStringLiteral("Karnelio");
+    m.text = QStringLiteral("Ihre Einstellungen konnten nicht gespeichert werden (»%1«). Ist der Datenträger voll "
+                            "oder die Datei schreibgeschützt? Ihre Texte sind davon nicht betroffen.")
+                 .arg(QDir::toNativeSeparators(IniPfad(QString())));
+    m.symbol = Symbol::Ausruf;
+    dialoge().zeige(m);
 }
 
 void Main::resizeEvent(QResizeEvent* ereignis)

@@ -56,6 +56,8 @@ public:
     void ZeigeUngesichert();
     void LeseEinstellungen();
     void SichereEinstellungen();
+    // Meldet einmal je Lauf, dass Einstellungen nicht gespeichert werden konnten.
+    void MeldeEinstellungen(bool gespeichert);
 
     // Beim Ende der Sitzung ohne Schließen des Fensters (Abmelden, Signal): den Tag ohne
     // Rückfragen sichern. Liefert false, wenn das nicht gelang.
@@ -193,6 +195,7 @@ private:
     bool m_ersterInit = true;
     bool m_beendet = false;
     bool m_fehlerGemeldet = false;   // Autosave: Schreibfehler dieses Tages schon gemeldet
+    bool m_einstellungenGemeldet = false;   // Einstellungen nicht gespeichert: schon gemeldet
     Antwort m_letzteFehlerantwort = Antwort::Keine;   // Wahl im letzten Schreibfehler
     AutosaveZaehler m_autosave;
     Menues* m_befehle = nullptr;

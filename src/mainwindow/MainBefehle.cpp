@@ -246,14 +246,16 @@ void Main::ZuletztListe()
     QString name = sitzung().AktuellerName;
     const QString beschreibung = name.isEmpty() ? QString() : LeseBeschreibung(name, 0);
     const QStringList neu = Karnelio::ZuletztListe(bisher, sitzung().AktuellerName, beschreibung);
+    bool ok = true;
     for (int i = 0; i < ZuletztAnzahl; ++i) {
         QAction* a = m.aktion(QStringLiteral("mnuZuletzt_%1").arg(i));
         // Der ganze Eintrag bleibt in data(); das Menü zeigt ihn gekürzt.
         a->setData(neu[i]);
         a->setText(ZuletztAnzeige(neu[i]));
         a->setVisible(ZuletztSichtbar(neu[i]));
-        SchreibeIni(QString(), QString(), QStringLiteral("MnuZuletzt%1").arg(i), neu[i]);
+        ok = SchreibeIni(QString(), QString(), QStringLiteral("MnuZuletzt%1").arg(i), neu[i]) && ok;
     }
+    MeldeEinstellungen(ok);
 }
 
 void Main::mnuZuletzt_Click(int index)

@@ -2,10 +2,10 @@
 
 #include "config/Ini.h"
 #include "store/Ansi.h"
+#include "store/Datei.h"
 #include "store/Tagesspeicher.h"
 #include "store/Texthelfer.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
@@ -216,10 +216,11 @@ QByteArray EntschluesseleTag(const QString& dateiname, const Tagesinhalt& inhalt
 
 std::optional<QByteArray> GespeichertesKennwortfeld(const QString& dateiname)
 {
-    QFile f(Tagespfad(dateiname));
-    if (!QFileInfo(f.fileName()).isFile() || !f.open(QIODevice::ReadOnly))
+    // Nur eine gewöhnliche Datei: eine Leitung an der Stelle des Tages ließe das Lesen hängen.
+    const Dateiinhalt anfang = LeseAnfang(Tagespfad(dateiname), Kopflaenge + Feldlaenge);
+    if (!anfang.ok())
         return std::nullopt;
-    const Tagesinhalt t = ZerlegeTag(f.read(Kopflaenge + Feldlaenge));
+    const Tagesinhalt t = ZerlegeTag(anfang.daten);
     if (!t.geschuetzt || t.beschaedigt)
         return std::nullopt;
     return t.feld;

@@ -6,13 +6,13 @@
 #include "config/Sitzung.h"
 #include "config/Uhr.h"
 #include "store/Ansi.h"
+#include "store/Datei.h"
 #include "store/Schutz.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -36,73 +36,6 @@ QString DatumAusDateiname(const QString& dateiname)
     if (d.size() < 8)
         return d;
     return d.mid(6, 2) + QLatin1Char('.') + d.mid(4, 2) + QLatin1Char('.') + d.left(4);
-}
-
-// Deutscher Grund zu einem errno-Wert.
-QString Grund(int err)
-{
-    switch (err) {
-    case ENOSPC: return QStringLiteral("kein Platz mehr auf dem Datenträger");
-    case EDQUOT: return QStringLiteral("Speicherkontingent erschöpft");
-    case EACCES: case EPERM: return QStringLiteral("keine Berechtigung");
-    case EROFS: return QStringLiteral("der Datenträger ist schreibgeschützt");
-    case ENOENT: return QStringLiteral("nicht vorhanden");
-    case EISDIR: return QStringLiteral("das ist ein Ordner");
-    case ENOTDIR: return QStringLiteral("ein Teil des Pfades ist kein Ordner");
-    case EIO: return QStringLiteral("Ein-/Ausgabefehler");
-    case 0: return QStringLiteral("unbekannter Fehler");
-    default: return QStringLiteral("Systemfehler %1").arg(err);
-    }
-}
-
-// Liest eine ganze Datei; err bekommt errno, istOrdner meldet einen Ordner statt einer Datei.
-bool LeseGanz(const QString& pfad, QByteArray& daten, int& err, bool& istOrdner, qint64 hoechstens = -1)
-{
-    istOrdner = false;
-    const QByteArray p = QFile::encodeName(pfad);
-    const int fd = ::open(p.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        err = errno;
-        return false;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        err = errno;
-        ::close(fd);
-        return false;
-    }
-    if (S_ISDIR(st.st_mode)) {
-        istOrdner = true;
-        err = EISDIR;
-        ::close(fd);
-        return false;
-    }
-    qint64 soll = st.st_size > 0 ? st.st_size : 4096;
-    if (hoechstens >= 0 && soll > hoechstens)
-        soll = hoechstens;
-    daten.resize(soll);
-    qint64 gelesen = 0;
-    for (;;) {
-        if (hoechstens >= 0 && gelesen >= hoechstens)
-            break;
-        if (gelesen == daten.size())
-            daten.resize(daten.size() * 2);
-        const ssize_t n = ::read(fd, daten.data() + gelesen, size_t(daten.size() - gelesen));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            err = errno;
-            ::close(fd);
-            daten.clear();
-            return false;
-        }
-        if (n == 0)
-            break;
-        gelesen += n;
-    }
-    ::close(fd);
-    daten.truncate(gelesen);
-    return true;
 }
 
 GelesenerTag Fehlerhaft(Lesestatus status, const QString& meldung, bool geschuetzt = false)
@@ -129,17 +62,20 @@ Schreibergebnis Misslungen(const QString& dateiname, int err, const QString& gru
     return e;
 }
 
+Schreibergebnis Misslungen(const QString& dateiname, const Dateifehler& f)
+{
+    return Misslungen(dateiname, f.err, f.text);
+}
+
 // Muss eine vorhandene Tagesdatei vor dem Überschreiben oder Löschen aufbewahrt werden? Ja,
 // wenn sie nicht lesbar ist, als geschützter Tag zu kurz ist oder zu keinem der bekannten
 // Kennwörter passt: sie wurde dann nie gezeigt, und ihr Inhalt darf nicht verloren gehen.
 bool MussAufbewahrtWerden(const QString& pfad, const QString& dateiname)
 {
-    QByteArray anfang;
-    int err = 0;
-    bool ordner = false;
-    if (!LeseGanz(pfad, anfang, err, ordner, Kopflaenge + Feldlaenge))
+    const Dateiinhalt anfang = LeseAnfang(pfad, Kopflaenge + Feldlaenge);
+    if (!anfang.ok())
         return true;
-    const Tagesinhalt t = ZerlegeTag(anfang);
+    const Tagesinhalt t = ZerlegeTag(anfang.daten);
     if (!t.geschuetzt)
         return false;
     if (t.beschaedigt)
@@ -160,32 +96,6 @@ bool BewahreAuf(const QString& pfad, int& err)
     errno = 0;
     if (::rename(QFile::encodeName(pfad).constData(), QFile::encodeName(ziel).constData()) != 0) {
         err = errno;
-        return false;
-    }
-    return true;
-}
-
-// Schreibt bytes atomar nach pfad (temporäre Datei im selben Ordner, dann Umbenennen).
-bool SchreibeAtomar(const QString& pfad, const QByteArray& bytes, int& err, QString& grund)
-{
-    QSaveFile f(pfad);
-    errno = 0;
-    if (!f.open(QIODevice::WriteOnly)) {
-        err = errno ? errno : EIO;
-        grund = QStringLiteral("Die Datei »%1« lässt sich nicht anlegen (%2).").arg(pfad, Grund(err));
-        return false;
-    }
-    errno = 0;
-    if (f.write(bytes) != bytes.size()) {
-        err = errno ? errno : EIO;
-        f.cancelWriting();
-        grund = QStringLiteral("Die Datei »%1« lässt sich nicht schreiben (%2).").arg(pfad, Grund(err));
-        return false;
-    }
-    errno = 0;
-    if (!f.commit()) {
-        err = errno ? errno : EIO;
-        grund = QStringLiteral("Die Datei »%1« lässt sich nicht schreiben (%2).").arg(pfad, Grund(err));
         return false;
     }
     return true;
@@ -212,11 +122,8 @@ GelesenerTag LeseTag(const QString& dateiname)
 {
     const QString jahr = dateiname.left(4);
     QString pfad = Datenordner() + QLatin1Char('/') + jahr + QLatin1Char('/') + dateiname;
-    QByteArray daten;
-    int err = 0;
-    bool ordner = false;
-    bool gelesen = LeseGanz(pfad, daten, err, ordner);
-    if (!gelesen && !ordner && (err == ENOENT || err == ENOTDIR)) {
+    Dateiinhalt gelesen = LeseDatei(pfad);
+    if (gelesen.fehlt()) {
         // Nicht unter dem gewohnten Namen: Jahresordner und Datei ohne Rücksicht auf
         // Groß-/Kleinschreibung suchen (von Windows herüberkopiert).
         const QString jahrordner = PfadOhneGross(Datenordner(), jahr);
@@ -228,20 +135,17 @@ GelesenerTag LeseTag(const QString& dateiname)
                               QStringLiteral("»%1« ist eine Datei und kein Jahresordner; der Tag %2 kann nicht gelesen werden.")
                                   .arg(QDir::toNativeSeparators(jahrordner), DatumAusDateiname(dateiname)));
         const QString echt = PfadOhneGross(jahrordner, dateiname);
-        if (echt == pfad || !QFileInfo::exists(echt))
+        if (echt == pfad || !(QFileInfo::exists(echt) || QFileInfo(echt).isSymLink()))
             return {};
         pfad = echt;
-        gelesen = LeseGanz(pfad, daten, err, ordner);
+        gelesen = LeseDatei(pfad);
     }
-    if (ordner)
-        return Fehlerhaft(Lesestatus::Fehler,
-                          QStringLiteral("»%1« ist ein Ordner und keine Tagesdatei.").arg(pfad) + Unveraendert());
-    if (!gelesen)
-        return Fehlerhaft(Lesestatus::Fehler,
-                          QStringLiteral("Die Tagesdatei »%1« kann nicht gelesen werden (%2).").arg(pfad, Grund(err))
-                              + Unveraendert());
+    // Ein Ordner, ein Verweis, eine Leitung oder ein Gerät statt der Tagesdatei, eine zu große
+    // oder unlesbare Datei: melden, nie hängen bleiben.
+    if (!gelesen.ok())
+        return Fehlerhaft(Lesestatus::Fehler, gelesen.fehler.text + Unveraendert());
 
-    const Tagesinhalt inhalt = ZerlegeTag(std::move(daten));
+    const Tagesinhalt inhalt = ZerlegeTag(std::move(gelesen.daten));
     GelesenerTag tag;
     if (!inhalt.geschuetzt) {
         tag.text = AusAnsiVerlustfrei(inhalt.rumpf);
@@ -291,21 +195,23 @@ Schreibergebnis SchreibeTag(const QString& dateiname, const QString& text)
             const int err = errno ? errno : EIO;
             return Misslungen(dateiname, err,
                               QStringLiteral("Der Jahresordner »%1« lässt sich nicht anlegen (%2).")
-                                  .arg(jahrordner, Grund(err)));
+                                  .arg(jahrordner, Fehlergrund(err)));
         }
     }
 
     const QString pfad = PfadOhneGross(jahrordner, dateiname);
-    const QFileInfo fi(pfad);
-    if (fi.isDir())
-        return Misslungen(dateiname, EISDIR, QStringLiteral("»%1« ist ein Ordner und keine Tagesdatei.").arg(pfad));
-    bool gibtEs = fi.exists() || fi.isSymLink();
+    // Nur eine gewöhnliche, beschreibbare Datei wird ersetzt oder gelöscht: nie durch einen
+    // Verweis, nie über einen Ordner, eine Leitung oder ein Gerät, nie eine schreibgeschützte
+    // Datei (auch nicht mit leerem Text).
+    if (const Dateifehler f = PruefeErsetzbar(pfad); !f.ok())
+        return Misslungen(dateiname, f);
+    bool gibtEs = QFileInfo::exists(pfad);
     if (gibtEs && MussAufbewahrtWerden(pfad, dateiname)) {
         int err = 0;
         if (!BewahreAuf(pfad, err))
             return Misslungen(dateiname, err,
                               QStringLiteral("Die bisherige Datei »%1« ließ sich nicht beiseitelegen (%2).")
-                                  .arg(pfad, Grund(err)));
+                                  .arg(pfad, Fehlergrund(err)));
         gibtEs = false;
     }
 
@@ -314,7 +220,7 @@ Schreibergebnis SchreibeTag(const QString& dateiname, const QString& text)
         if (gibtEs && ::unlink(QFile::encodeName(pfad).constData()) != 0 && errno != ENOENT) {
             const int err = errno;
             return Misslungen(dateiname, err,
-                              QStringLiteral("Die Datei »%1« lässt sich nicht löschen (%2).").arg(pfad, Grund(err)));
+                              QStringLiteral("Die Datei »%1« lässt sich nicht löschen (%2).").arg(pfad, Fehlergrund(err)));
         }
         return {};
     }
@@ -322,10 +228,8 @@ Schreibergebnis SchreibeTag(const QString& dateiname, const QString& text)
     QByteArray bytes = ZuAnsiVerlustfrei(text);
     if (!s.Schreibkennwort.isEmpty())
         bytes = SchuetzeTag(dateiname, bytes, Kennwortschluessel(s.Schreibkennwort, KarnelioAusDateiname(dateiname)));
-    int err = 0;
-    QString grund;
-    if (!SchreibeAtomar(pfad, bytes, err, grund))
-        return Misslungen(dateiname, err, grund);
+    if (const Dateifehler f = SchreibeAtomar(pfad, bytes); !f.ok())
+        return Misslungen(dateiname, f);
     return {};
 }
 
@@ -356,11 +260,8 @@ QString LeseBeschreibung(QString& name, int modus)
         return {};
     QString beschreibung;
     const QString pfad = PfadOhneGross(Datenordner(), QStringLiteral("Info.") + name);
-    QByteArray daten;
-    int err = 0;
-    bool ordner = false;
-    if (LeseGanz(pfad, daten, err, ordner)) {
-        beschreibung = AusAnsiVerlustfrei(daten);
+    if (const Dateiinhalt gelesen = LeseDatei(pfad); gelesen.ok()) {
+        beschreibung = AusAnsiVerlustfrei(gelesen.daten);
         const qsizetype ende = beschreibung.indexOf(QLatin1Char('\n'));
         if (ende >= 0)
             beschreibung.truncate(ende);
@@ -391,12 +292,11 @@ Schreibergebnis Beschreiben()
     if (!ergebnis.isEmpty() && !s.NurLesen) {
         const QString pfad = PfadOhneGross(Datenordner(), QStringLiteral("Info.") + name);
         QDir().mkpath(Datenordner());
-        int err = 0;
-        QString grund;
-        if (!SchreibeAtomar(pfad, ZuAnsiVerlustfrei(ergebnis + QStringLiteral("\r\n")), err, grund)) {
+        if (const Dateifehler f = SchreibeAtomar(pfad, ZuAnsiVerlustfrei(ergebnis + QStringLiteral("\r\n")));
+            !f.ok()) {
             e.ok = false;
-            e.fehler = FehlernummerAusErrno(err);
-            e.meldung = QStringLiteral("Die Beschreibung wurde nicht gespeichert.\n") + grund;
+            e.fehler = f.nummer();
+            e.meldung = QStringLiteral("Die Beschreibung wurde nicht gespeichert.\n") + f.text;
         }
     }
     LeseBeschreibung(name, 1);

@@ -1,6 +1,7 @@
 #include "store/Umschluesseln.h"
 
 #include "config/Ordner.h"
+#include "store/Datei.h"
 #include "store/Schutz.h"
 #include "store/Tagesspeicher.h"
 
@@ -26,50 +27,9 @@ namespace Karnelio {
 
 namespace {
 
-bool LiesDatei(int fd, QByteArray& daten, qint64 groesse)
-{
-    daten.resize(qMax<qint64>(groesse, 0));
-    qint64 gelesen = 0;
-    for (;;) {
-        if (gelesen == daten.size())
-            daten.resize(daten.size() + 4096);
-        const ssize_t n = ::read(fd, daten.data() + gelesen, size_t(daten.size() - gelesen));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        if (n == 0)
-            break;
-        gelesen += n;
-    }
-    daten.truncate(gelesen);
-    return true;
-}
-
-bool SchreibeGanz(int fd, const QByteArray& bytes)
-{
-    qint64 geschrieben = 0;
-    while (geschrieben < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + geschrieben, size_t(bytes.size() - geschrieben));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        geschrieben += n;
-    }
-    return true;
-}
-
-QString Systemtext(int err)
-{
-    return QString::fromLocal8Bit(std::strerror(err));
-}
-
 TagUmschluesselung Fehlschlag(const QString& pfad, const QString& was, int err)
 {
-    return {Umschluesselstatus::Fehler, QStringLiteral("%1 »%2«: %3").arg(was, pfad, Systemtext(err))};
+    return {Umschluesselstatus::Fehler, QStringLiteral("%1 »%2«: %3").arg(was, pfad, Fehlergrund(err))};
 }
 
 // Was aus einer Tagesdatei wird: neue Bytes, oder gar keine Datei (leerer Text), oder nichts
@@ -85,22 +45,15 @@ struct Verwandlung {
 Verwandlung Verwandle(const QString& pfad, const QString& dateiname, const QByteArray& alt, const QByteArray& neu)
 {
     Verwandlung v;
-    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) {
-        v.ergebnis = Fehlschlag(pfad, QStringLiteral("Nicht zu öffnen"), errno);
+    // Nur gewöhnliche Dateien: ein Verweis, eine Leitung oder ein Gerät wird genannt, nie
+    // gelesen oder ersetzt.
+    const Dateiinhalt gelesen = LeseDatei(pfad);
+    if (!gelesen.ok()) {
+        v.ergebnis = {Umschluesselstatus::Fehler, gelesen.fehler.text};
         return v;
     }
-    struct stat st {};
-    QByteArray daten;
-    errno = 0;
-    const bool gelesen = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && LiesDatei(fd, daten, st.st_size);
-    const int err = errno;
-    ::close(fd);
-    if (!gelesen) {
-        v.ergebnis = Fehlschlag(pfad, QStringLiteral("Nicht zu lesen"), err ? err : EISDIR);
-        return v;
-    }
-    v.modus = st.st_mode & 07777;
+    const QByteArray& daten = gelesen.daten;
+    v.modus = gelesen.modus;
 
     const Tagesinhalt inhalt = ZerlegeTag(daten);
     QByteArray klar;
@@ -136,23 +89,9 @@ Verwandlung Verwandle(const QString& pfad, const QString& dateiname, const QByte
 // Legt eine neue Datei an (nie über eine vorhandene).
 bool LegeAn(const QByteArray& pfad, const QByteArray& bytes, mode_t modus, int& err)
 {
-    const int fd = ::open(pfad.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modus);
-    if (fd < 0) {
-        err = errno;
-        return false;
-    }
-    if (!SchreibeGanz(fd, bytes)) {
-        err = errno;
-        ::close(fd);
-        ::unlink(pfad.constData());
-        return false;
-    }
-    if (::close(fd) != 0) {
-        err = errno;
-        ::unlink(pfad.constData());
-        return false;
-    }
-    return true;
+    const Dateifehler f = LegeDateiAn(QFile::decodeName(pfad), bytes, modus);
+    err = f.err;
+    return f.ok();
 }
 
 bool GleicheZeit(const struct stat& a, const struct stat& b)
@@ -304,7 +243,7 @@ Mengenergebnis SchluesseleTageUm(const QStringList& dateinamen, const QByteArray
                 geht = ::link(von.constData(), nach.constData()) == 0;
             else if (!v.loeschen && !LegeAn(nach, v.bytes, v.modus, err)) {
                 t.status = Umschluesselstatus::Fehler;
-                t.meldung = QStringLiteral("Nicht zu schreiben »%1«: %2").arg(QFile::decodeName(nach), Systemtext(err));
+                t.meldung = QStringLiteral("Nicht zu schreiben »%1«: %2").arg(QFile::decodeName(nach), Fehlergrund(err));
                 geht = ::link(von.constData(), nach.constData()) == 0;
             }
             ++erledigt;

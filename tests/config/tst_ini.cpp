@@ -3,6 +3,7 @@
 #include "config/Ini.h"
 #include "config/Ordner.h"
 #include "store/Ansi.h"
+#include "testhilfe/KleinePlatte.h"
 #include "testhilfe/Testumgebung.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,9 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QtTest/QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Karnelio;
 
@@ -43,6 +47,29 @@ int Schreiber(const QString& pfad, const QString& name, int anzahl)
                     QStringLiteral("12.12.2026 10:00:%1").arg(i % 60, 2, 10, QLatin1Char('0')));
     }
     return 0;
+}
+
+// Kindprozess für den Test mit zehn Schreibern: anzahl eigene Schlüssel in einen Abschnitt.
+int SchluesselSchreiber(const QString& pfad, const QString& name, int anzahl)
+{
+    for (int i = 0; i < anzahl; ++i)
+        if (!SchreibeIni(pfad, QStringLiteral("Viele"), name + QString::number(i), QString::number(i)))
+            return 1;
+    return 0;
+}
+
+struct Dateistand {
+    ino_t inode = 0;
+    qint64 mtime = 0;
+    bool operator==(const Dateistand&) const = default;
+};
+
+Dateistand StandVon(const QString& pfad)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(pfad).constData(), &st) != 0)
+        return {};
+    return {st.st_ino, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
 } // namespace
@@ -148,9 +175,8 @@ private slots:
         QFETCH(QString, wert);
         QFETCH(QByteArray, zeile);
         QFETCH(QString, gelesen);
-        const QString zurueck = SchreibeIni(QString(), QStringLiteral("Allgemein"), QStringLiteral("W"), wert);
+        QVERIFY(SchreibeIni(QString(), QStringLiteral("Allgemein"), QStringLiteral("W"), wert));
         QCOMPARE(Lies(meridax()), QByteArray("[Allgemein]\r\n") + zeile + "\r\n");
-        QCOMPARE(ZuAnsi(zurueck), zeile.mid(2));
         QCOMPARE(LeseIni(QString(), QStringLiteral("Allgemein"), QStringLiteral("W"), QStringLiteral("x")), gelesen);
     }
 
@@ -383,6 +409,94 @@ private slots:
                  qPrintable(letzter));
     }
 
+    // Zehn Programme schreiben je 30 eigene Schlüssel zugleich: keiner geht verloren.
+    void zehnSchreiberVerlierenKeinenSchluessel()
+    {
+        const QString pfad = umgebung->pfad(QStringLiteral("Viele.Ini"));
+        const int programme = 10, anzahl = 30;
+        std::vector<std::unique_ptr<QProcess>> laeufe;
+        for (int p = 0; p < programme; ++p) {
+            laeufe.push_back(std::make_unique<QProcess>());
+            laeufe.back()->start(QCoreApplication::applicationFilePath(),
+                                 {QStringLiteral("--schluessel"), pfad, QStringLiteral("P%1K").arg(p),
+                                  QString::number(anzahl)});
+        }
+        for (auto& l : laeufe) {
+            QVERIFY(l->waitForFinished(120000));
+            QCOMPARE(l->exitCode(), 0);
+        }
+        const QByteArray inhalt = Lies(pfad);
+        QCOMPARE(inhalt.count("\r\n"), programme * anzahl + 1);
+        for (int p = 0; p < programme; ++p)
+            for (int i = 0; i < anzahl; ++i)
+                QCOMPARE(LeseIni(pfad, QStringLiteral("Viele"), QStringLiteral("P%1K%2").arg(p).arg(i)),
+                         QString::number(i));
+    }
+
+    // Ein Wert, der schon so in der Datei steht, lässt sie unberührt (gleiche Inode und Zeit).
+    void gleicherWertSchreibtNicht()
+    {
+        Schreib(meridax(), "[Karnelio]\r\nSWTageN=5\r\nAnders = 7\r\n");
+        const Dateistand vorher = StandVon(meridax());
+        QTest::qSleep(20);
+        QVERIFY(SchreibeIni(QString(), QString(), QStringLiteral("SWTageN"), QStringLiteral("5")));
+        QVERIFY(SchreibeIni(QString(), QString(), QStringLiteral("swtagen"), QStringLiteral("5  ")));
+        QCOMPARE(StandVon(meridax()), vorher);
+        QVERIFY(SchreibeIni(QString(), QString(), QStringLiteral("SWTageN"), QStringLiteral("6")));
+        QVERIFY(!(StandVon(meridax()) == vorher));
+        QCOMPARE(Lies(meridax()), QByteArray("[Karnelio]\r\nSWTageN=6\r\nAnders = 7\r\n"));
+    }
+
+    // Verweis, Schreibschutz (auch für den Systemverwalter), Ordner: nichts geschrieben, false.
+    void nichtErsetzbar_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("Verweis") << "Verweis";
+        QTest::newRow("schreibgeschützt") << "Schreibschutz";
+        QTest::newRow("Ordner") << "Ordner";
+        QTest::newRow("Leitung") << "FIFO";
+    }
+    void nichtErsetzbar()
+    {
+        QFETCH(QString, art);
+        const QByteArray alt = "[Karnelio]\r\nA=1\r\n";
+        const QString ziel = umgebung->pfad(QStringLiteral("Ziel.Ini"));
+        Schreib(ziel, alt);
+        if (art == QLatin1String("Verweis"))
+            QVERIFY(QFile::link(ziel, meridax()));
+        else if (art == QLatin1String("Schreibschutz")) {
+            Schreib(meridax(), alt);
+            QVERIFY(QFile::setPermissions(meridax(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        } else if (art == QLatin1String("Ordner"))
+            QVERIFY(QDir().mkpath(meridax()));
+        else
+            QCOMPARE(::mkfifo(QFile::encodeName(meridax()).constData(), 0644), 0);
+        QVERIFY(!SchreibeIni(QString(), QString(), QStringLiteral("A"), QStringLiteral("2")));
+        QCOMPARE(Lies(ziel), alt);
+        if (art == QLatin1String("Schreibschutz"))
+            QCOMPARE(Lies(meridax()), alt);
+        QCOMPARE(QFileInfo(meridax()).isSymLink(), art == QLatin1String("Verweis"));
+        QVERIFY(QDir(umgebung->windowsordner()).entryList({QStringLiteral("*~")}, QDir::Hidden | QDir::Files).isEmpty());
+    }
+
+    // Volle Platte: false, die alte Datei bleibt Byte für Byte; ein unveränderter Wert gilt.
+    void vollePlatteBehaeltDatei()
+    {
+        KleinePlatte platte(umgebung->windowsordner());
+        if (!platte.eingehaengt())
+            QSKIP(qPrintable(platte.grund()));
+        QVERIFY(SchreibeIni(QString(), QString(), QStringLiteral("SWTageN"), QStringLiteral("5")));
+        QVERIFY(SchreibeIni(QString(), QStringLiteral("Lang"), QStringLiteral("Text"), QString(200, QLatin1Char('x'))));
+        const QByteArray alt = Lies(meridax());
+        platte.fuelle();
+        QVERIFY(!SchreibeIni(QString(), QString(), QStringLiteral("SWTageN"), QStringLiteral("6")));
+        QVERIFY(!SchreibeIni(QString(), QStringLiteral("Neu"), QStringLiteral("Wert"), QString(5000, QLatin1Char('y'))));
+        QCOMPARE(Lies(meridax()), alt);
+        QVERIFY(SchreibeIni(QString(), QString(), QStringLiteral("SWTageN"), QStringLiteral("5")));
+        QCOMPARE(LeseIni(QString(), QString(), QStringLiteral("SWTageN")), QStringLiteral("5"));
+        QVERIFY(QDir(umgebung->windowsordner()).entryList({QStringLiteral("*~")}, QDir::Hidden | QDir::Files).isEmpty());
+    }
+
     // Zahlen in Einstellungen werden nachsichtig gelesen.
     void ganzzahlAusText_data()
     {
@@ -408,6 +522,10 @@ int main(int argc, char* argv[])
     if (argc == 5 && qstrcmp(argv[1], "--schreiber") == 0) {
         QCoreApplication app(argc, argv);
         return Schreiber(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), atoi(argv[4]));
+    }
+    if (argc == 5 && qstrcmp(argv[1], "--schluessel") == 0) {
+        QCoreApplication app(argc, argv);
+        return SchluesselSchreiber(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), atoi(argv[4]));
     }
     QCoreApplication app(argc, argv);
     TstIni test;

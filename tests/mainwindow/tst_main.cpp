@@ -507,6 +507,36 @@ private slots:
         QVERIFY(LeseIni(QString(), QString(), QStringLiteral("Form_Weite")).toInt() > 2000);
     }
 
+    // Lassen sich die Einstellungen nicht speichern (hier: MERIDAX.INI schreibgeschützt), sagt
+    // das Fenster es einmal je Lauf; die Datei bleibt, wie sie war.
+    void einstellungenNichtGespeichertEinmalGemeldet()
+    {
+        beschreibung();
+        starte();
+        const QString ini = umgebung->windowsordner() + QStringLiteral("/MERIDAX.INI");
+        QVERIFY(SchreibeIni(QString(), QString(), QStringLiteral("FontAutoSize"), QStringLiteral("0")));
+        QVERIFY(QFile::setPermissions(ini, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray vorher = f.readAll();
+        f.close();
+        const qsizetype davor = umgebung->dialoge().aufrufe().size();
+        for (int i = 1; i <= 3; ++i) {
+            fenster->FontAutoSize = i;
+            umgebung->dialoge().antworte(Antwort::Ok);
+            fenster->SichereEinstellungen();
+        }
+        QStringList meldungen;
+        for (const Aufruf& a : umgebung->dialoge().aufrufe().mid(davor))
+            meldungen << a.text;
+        QCOMPARE(meldungen.size(), 1);
+        QVERIFY2(meldungen.first().startsWith(QStringLiteral("Ihre Einstellungen konnten nicht gespeichert werden")),
+                 qPrintable(meldungen.first()));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), vorher);
+        umgebung->dialoge().leere();
+    }
+
     void f1ZeigtDieHilfeZumHauptfensterUndBeendenSchliesstSie()
     {
         beschreibung();

@@ -4,11 +4,14 @@
 #include "config/Sitzung.h"
 #include "store/Schutz.h"
 #include "store/Tagesspeicher.h"
+#include "testhilfe/KleinePlatte.h"
 #include "testhilfe/Testumgebung.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QtTest/QTest>
+
+#include <sys/stat.h>
 
 using namespace Karnelio;
 
@@ -271,6 +274,120 @@ private slots:
             QVERIFY(QFileInfo(umgebung->pfad(ordner)).isDir());
         if (!datei.isEmpty())
             QCOMPARE(umgebung->leseDatei(datei), QByteArray("kein Ordner"));
+    }
+
+    // Leitung, Verweise und schreibgeschützte Dateien an der Stelle des Tages: Lesen meldet und
+    // hängt nicht, Schreiben und Löschen (leerer Text) melden dasselbe und lassen alles stehen.
+    void sonderdateien_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<int>("fehler");
+        QTest::addColumn<QString>("lesetext");      // leer: lesbar
+        QTest::addColumn<QString>("schreibtext");
+        QTest::newRow("FIFO") << "FIFO" << 75 << "benannte Leitung" << "benannte Leitung";
+        QTest::newRow("Verweis auf /dev/zero") << "Null" << 75 << "symbolischer Verweis" << "symbolischer Verweis";
+        QTest::newRow("Verweis auf eine Datei") << "Verweis" << 75 << "symbolischer Verweis" << "symbolischer Verweis";
+        QTest::newRow("schreibgeschützt") << "Schreibschutz" << 70 << "" << "schreibgeschützt";
+    }
+    void sonderdateien()
+    {
+        QFETCH(QString, art);
+        QFETCH(int, fehler);
+        QFETCH(QString, lesetext);
+        QFETCH(QString, schreibtext);
+        const QString pfad = umgebung->pfad(TagDatei);
+        const QString ziel = umgebung->pfad(QStringLiteral("Ziel.txt"));
+        QVERIFY(QDir().mkpath(umgebung->pfad(QStringLiteral("1997"))));
+        umgebung->schreibeDatei(QStringLiteral("Ziel.txt"), "Ziel");
+        if (art == QLatin1String("FIFO"))
+            QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0644), 0);
+        else if (art == QLatin1String("Null"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pfad));
+        else if (art == QLatin1String("Verweis"))
+            QVERIFY(QFile::link(ziel, pfad));
+        else {
+            umgebung->schreibeDatei(TagDatei, "Alt");
+            QVERIFY(QFile::setPermissions(pfad, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        struct stat vorher {};
+        QCOMPARE(::lstat(QFile::encodeName(pfad).constData(), &vorher), 0);
+
+        const GelesenerTag t = LeseTag(Tag);
+        if (lesetext.isEmpty()) {
+            QCOMPARE(t.status, Lesestatus::Ok);
+            QCOMPARE(t.text, QStringLiteral("Alt"));
+        } else {
+            QCOMPARE(t.status, Lesestatus::Fehler);
+            QVERIFY2(t.meldung.contains(lesetext), qPrintable(t.meldung));
+        }
+        for (const QString& text : {QStringLiteral("Neu"), QString()}) {
+            const Schreibergebnis e = SchreibeTag(Tag, text);
+            QVERIFY(!e.ok);
+            QCOMPARE(e.fehler, fehler);
+            QVERIFY2(e.meldung.startsWith(QStringLiteral("Der Tag 05.01.1997 wurde nicht gespeichert.\n")),
+                     qPrintable(e.meldung));
+            QVERIFY2(e.meldung.contains(schreibtext), qPrintable(e.meldung));
+        }
+        struct stat nachher {};
+        QCOMPARE(::lstat(QFile::encodeName(pfad).constData(), &nachher), 0);
+        QCOMPARE(nachher.st_ino, vorher.st_ino);
+        QCOMPARE(nachher.st_mode, vorher.st_mode);
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("Ziel.txt")), QByteArray("Ziel"));
+        QVERIFY(QFileInfo(QStringLiteral("/dev/zero")).isFile() == false);
+        if (art == QLatin1String("Schreibschutz"))
+            QCOMPARE(umgebung->leseDatei(TagDatei), QByteArray("Alt"));
+        QCOMPARE(QDir(umgebung->pfad(QStringLiteral("1997"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{Tag});
+    }
+
+    // Größer als 64 MiB: gemeldet, nicht gelesen (eine dünn besetzte Datei, kein Platz nötig).
+    void zuGrosserTag()
+    {
+        umgebung->schreibeDatei(TagDatei, "x");
+        QVERIFY(QFile::resize(umgebung->pfad(TagDatei), 64LL * 1024 * 1024 + 1));
+        const GelesenerTag t = LeseTag(Tag);
+        QCOMPARE(t.status, Lesestatus::Fehler);
+        QVERIFY2(t.meldung.contains(QStringLiteral("größer als 64 MiB")), qPrintable(t.meldung));
+    }
+
+    // Volle Platte (tmpfs von 1 MiB): das Speichern meldet "Datenträger voll" (61), der alte
+    // Tag bleibt Byte für Byte, keine temporäre Datei bleibt liegen.
+    void vollePlatte_data()
+    {
+        QTest::addColumn<qint64>("frei");
+        QTest::addColumn<int>("laenge");
+        QTest::newRow("bis auf den letzten Block voll, kurzer Text") << qint64(0) << 17;
+        QTest::newRow("8 KB frei, 12.300 Bytes") << qint64(8192) << 12300;
+    }
+    void vollePlatte()
+    {
+        QFETCH(qint64, frei);
+        QFETCH(int, laenge);
+        KleinePlatte platte(umgebung->programmordner());
+        if (!platte.eingehaengt())
+            QSKIP(qPrintable(platte.grund()));
+        const QString tag = QStringLiteral("20201010.TXT");
+        const QString datei = QStringLiteral("2020/20201010.TXT");
+        QVERIFY(SchreibeTag(tag, QStringLiteral("Der alte Tag bleibt.")).ok);
+        const QByteArray alt = umgebung->leseDatei(datei);
+        const qint64 bleibt = platte.fuelle(frei);
+        QVERIFY2(bleibt >= frei && bleibt < frei + 4096, qPrintable(QString::number(bleibt)));
+
+        const Schreibergebnis e = SchreibeTag(tag, QString(laenge, QLatin1Char('n')));
+        QVERIFY(!e.ok);
+        QCOMPARE(e.fehler, 61);
+        QVERIFY2(e.meldung.contains(QStringLiteral("kein Platz mehr auf dem Datenträger")), qPrintable(e.meldung));
+        QCOMPARE(umgebung->leseDatei(datei), alt);
+        QCOMPARE(LeseTag(tag).text, QStringLiteral("Der alte Tag bleibt."));
+        QCOMPARE(QDir(umgebung->pfad(QStringLiteral("2020"))).entryList(QDir::Files | QDir::Hidden), QStringList{tag});
+
+        // Die Beschreibung ebenso.
+        sitzung().AktuellerName = QStringLiteral("Txt");
+        umgebung->dialoge().antworteEingabe(QString(laenge, QLatin1Char('b')));
+        const Schreibergebnis b = Beschreiben();
+        QVERIFY(!b.ok);
+        QCOMPARE(b.fehler, 61);
+        QVERIFY(!umgebung->gibtEs(QStringLiteral("Info.Txt")));
     }
 
     void schreibfehlerWirdGemeldet()

@@ -5,12 +5,19 @@
 #include <QBuffer>
 #include <QProcess>
 
+#include <sys/resource.h>
+
 namespace Karnelio {
 
 Lauf StarteCli(const QStringList& argumente, const QString& kennwort,
-               const std::optional<QString>& neu, const QByteArray& eingabe)
+               const std::optional<QString>& neu, const QByteArray& eingabe, qint64 dateigrenze)
 {
     QProcess p;
+    if (dateigrenze >= 0)
+        p.setChildProcessModifier([dateigrenze] {
+            const struct rlimit grenze {rlim_t(dateigrenze), rlim_t(dateigrenze)};
+            ::setrlimit(RLIMIT_FSIZE, &grenze);
+        });
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("KARNELIO_KENNWORT"), kennwort);
     env.remove(QStringLiteral("KARNELIO_KENNWORT_NEU"));

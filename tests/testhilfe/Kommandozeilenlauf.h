@@ -17,8 +17,10 @@ struct Lauf {
 
 // Startet das Programm karnelio-cli. KARNELIO_KENNWORT ist immer gesetzt (leer: keins), damit
 // nie ein Terminal gefragt wird; neu setzt KARNELIO_KENNWORT_NEU für den Befehl kennwort.
+// dateigrenze: größte Datei in Bytes, die das Programm schreiben darf (wie ulimit -f).
 Lauf StarteCli(const QStringList& argumente, const QString& kennwort = QString(),
-               const std::optional<QString>& neu = std::nullopt, const QByteArray& eingabe = {});
+               const std::optional<QString>& neu = std::nullopt, const QByteArray& eingabe = {},
+               qint64 dateigrenze = -1);
 
 // Führt die Befehle im selben Prozess aus; Ein- und Ausgaben von umgebung werden durch Puffer
 // ersetzt. Die Sitzung wird danach zurückgesetzt, wie beim Ende des Programms.
