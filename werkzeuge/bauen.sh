@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Richtet Karnelio auf Debian 12 ein: fehlende Pakete installieren, bauen, dann
 #   starten  – das Programm starten (Bauordner build/)
-#   testen   – alle Tests mit AddressSanitizer und UBSan (Bauordner build-test/)
+#   testen   – alle Tests mit AddressSanitizer und UBSan (build-test/), dann optimiert
+#              (build-optimiert/)
 #   bauen    – nur bauen
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,6 +26,9 @@ installiere() {
 }
 
 kerne=$(nproc 2>/dev/null || echo 2)
+# ccache, wenn vorhanden, spart beim zweiten Bau die meiste Zeit.
+beschleuniger=""
+command -v ccache >/dev/null && beschleuniger="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
 
 case "${1:-starten}" in
 starten|bauen)
@@ -34,10 +38,14 @@ starten|bauen)
     [ "${1:-starten}" = starten ] && exec build/bin/karnelio "${@:2}"
     ;;
 testen)
+    # Zweimal: mit AddressSanitizer/UBSan (Debug) und so, wie Benutzer bauen (optimiert).
     installiere "${PAKETE[@]}" "${TESTPAKETE[@]}"
-    cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKARNELIO_SANITIZER=ON
+    cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKARNELIO_SANITIZER=ON $beschleuniger
     cmake --build build-test -j "$kerne"
     ctest --test-dir build-test --output-on-failure -j "$kerne" --timeout 900
+    cmake -S . -B build-optimiert -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $beschleuniger
+    cmake --build build-optimiert -j "$kerne"
+    ctest --test-dir build-optimiert --output-on-failure -j "$kerne" --timeout 900
     ;;
 *)
     echo "Aufruf: $0 [starten|testen|bauen]" >&2

@@ -12,24 +12,10 @@ QString HilfeseiteFuer(const QString& fenstername)
     static const QHash<QString, QString> seiten = [] {
         const struct { const char* fenster; const char* seite; } liste[] = {
             {"Main", "hauptfenster.html"},       {"Hauptfenster", "hauptfenster.html"},
-            {"Suchen", "suchen.html"},
-            {"Ersetzen", "ersetzen.html"},
-            {"Lesezeichen", "lesezeichen.html"},
-            {"Stichworte", "stichwoerter.html"}, {"Stichwörter", "stichwoerter.html"},
-            {"Statist", "statistik.html"},       {"Statistik", "statistik.html"},
             {"Tagesinfos", "tagesinfos.html"},
-            {"Tagesliste", "tagesliste.html"},
-            {"Monatsblatt", "monatsblatt.html"},
-            {"Stimmung", "stimmung.html"},
-            {"Bilder", "bilder.html"},           {"Bild", "bilder.html"},
-            {"Setup", "einstellungen.html"},     {"Einstellungen", "einstellungen.html"},
             {"Öffnen", "oeffnen.html"},          {"Oeffnen", "oeffnen.html"},
             {"PaßwortEingabe", "kennwort.html"}, {"PaßwortÄndern", "kennwort.html"},
             {"Kennwort", "kennwort.html"},
-            {"Druck", "drucken.html"},           {"Drucken", "drucken.html"},
-            {"Import", "import.html"},
-            {"Sonderzeichen", "sonderzeichen.html"},
-            {"Tips", "tips.html"},
             {"Titel", "titel.html"},
         };
         QHash<QString, QString> h;

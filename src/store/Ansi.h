@@ -2,7 +2,7 @@
 // Windows-1252 ("ANSI"): die Zeichenkodierung der Tagesdateien und aller INI- und Textdateien.
 //
 // ZuAnsi/AusAnsi setzen Zeichen für Zeichen um; ein Zeichen, das Windows-1252 nicht kennt,
-// wird beim Schreiben zu "?" (wie das Original-Programm). Für Dateien, die nichts verlieren
+// wird beim Schreiben zu "?" (für Einstellungen und Meldungen genügt das). Für Dateien, die nichts verlieren
 // dürfen, gibt es die verlustfreie Form: passt der Text nicht ganz in Windows-1252, wird er
 // als UTF-8 hinter einer Bytefolge EF BB BF (BOM) abgelegt; AusAnsiVerlustfrei erkennt die
 // BOM und liest den Text dann als UTF-8 zurück.

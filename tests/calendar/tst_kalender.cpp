@@ -11,8 +11,8 @@ using namespace Karnelio;
 
 namespace {
 
-// Die Kalenderwoche nach der älteren Regel des Programms ("nur Jahre, die an einem Donnerstag
-// enden, haben 53 Wochen"), mit Schritt 4 und 5 als Alternativen.
+// Die Kalenderwoche nach einer einfacheren Faustregel ("nur Jahre, die an einem Donnerstag
+// enden, haben 53 Wochen"), als unabhängige Gegenrechnung zu Kalenderwoche().
 int AlteKalenderwoche(const QDate& d)
 {
     const QDate j(d.year(), 1, 1);
@@ -73,8 +73,8 @@ private slots:
         QVERIFY(umgebung->dialoge().aufrufe().isEmpty());
     }
 
-    // Abweichungen von der älteren Regel gibt es nur um den Jahreswechsel von Schaltjahren,
-    // die an einem Donnerstag beginnen (dort hat die ältere Regel keine 53. Woche).
+    // Abweichungen von der Faustregel gibt es nur um den Jahreswechsel von Schaltjahren,
+    // die an einem Donnerstag beginnen (dort kennt die Faustregel keine 53. Woche).
     void kalenderwocheWeichtNurInDonnerstagsSchaltjahrenAb()
     {
         int abweichungen = 0;

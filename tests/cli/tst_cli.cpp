@@ -10,6 +10,9 @@
 
 using namespace Karnelio;
 
+// Vor dem ersten Gebrauch in einer Datentabelle bekannt machen.
+Q_DECLARE_METATYPE(std::optional<QString>)
+
 namespace {
 const QString TagDatei = QStringLiteral("1997/19970105.TXT");
 } // namespace
@@ -225,6 +228,5 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(std::optional<QString>)
 QTEST_GUILESS_MAIN(TstCli)
 #include "tst_cli.moc"

@@ -11,6 +11,9 @@
 
 using namespace Karnelio;
 
+// Vor dem ersten Gebrauch in einer Datentabelle bekannt machen.
+Q_DECLARE_METATYPE(std::optional<QString>)
+
 namespace {
 
 const QList<QPair<QString, QByteArray>> Tage = {
@@ -171,6 +174,5 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(std::optional<QString>)
 QTEST_GUILESS_MAIN(TstKennwortCli)
 #include "tst_kennwort_cli.moc"

@@ -119,7 +119,8 @@ private slots:
         QCOMPARE(feld("Aktuell")->toolTip(), feld("Aktuell")->text());
         QCOMPARE(fenster->windowTitle(), QStringLiteral("Txt"));
         QVERIFY(!umgebung->gibtEs(QStringLiteral("1997")));
-        // Alle Steuerelemente sind da, die für spätere Teile verborgen.
+        // Alle Steuerelemente sind da; die der noch nicht gebauten Funktionen (Stimmung, Bild,
+        // Kennwortliste) verborgen.
         for (const char* name : {"LaufStimmung", "bezStimmung", "ListeKW", "bezPicture", "vbPicture"}) {
             auto* w = fenster->findChild<QWidget*>(QString::fromLatin1(name));
             QVERIFY2(w && !w->isVisible(), name);

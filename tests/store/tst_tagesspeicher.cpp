@@ -15,6 +15,9 @@
 
 using namespace Karnelio;
 
+// Vor dem ersten Gebrauch in einer Datentabelle bekannt machen.
+Q_DECLARE_METATYPE(std::optional<QString>)
+
 namespace {
 const QString Tag = QStringLiteral("19970105.TXT");
 const QString TagDatei = QStringLiteral("1997/19970105.TXT");
@@ -573,6 +576,5 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(std::optional<QString>)
 QTEST_GUILESS_MAIN(TstTagesspeicher)
 #include "tst_tagesspeicher.moc"

@@ -4,6 +4,7 @@
 #include "testhilfe/Testumgebung.h"
 
 #include <QDir>
+#include <QStringDecoder>
 #include <QtTest/QTest>
 
 using namespace Karnelio;
@@ -159,6 +160,44 @@ private slots:
         QFETCH(QByteArray, bytes);
         QCOMPARE(ZuAnsiVerlustfrei(text), bytes);
         QCOMPARE(AusAnsiVerlustfrei(bytes), text);
+    }
+
+    // Die 32 Stellen 0x80 bis 0x9F, in denen Windows-1252 von ISO-8859-1 abweicht, einzeln
+    // gegen die veröffentlichte Tabelle (unbelegte Stellen bleiben das gleichnamige Steuerzeichen).
+    void ansiSonderstellen_data()
+    {
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<int>("zeichen");
+        static const char16_t tabelle[32] = {
+            0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,   // € . ‚ ƒ „ … † ‡
+            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,   // ˆ ‰ Š ‹ Œ . Ž .
+            0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,   // . ‘ ’ “ ” • – —
+            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};  // ˜ ™ š › œ . ž Ÿ
+        for (int i = 0; i < 32; ++i)
+            QTest::addRow("0x%02X", 0x80 + i) << 0x80 + i << int(tabelle[i]);
+    }
+    void ansiSonderstellen()
+    {
+        QFETCH(int, byte);
+        QFETCH(int, zeichen);
+        const QString text = AusAnsi(QByteArray(1, char(byte)));
+        QCOMPARE(text.size(), 1);
+        QCOMPARE(int(text.at(0).unicode()), zeichen);
+        QCOMPARE(ZuAnsi(text), QByteArray(1, char(byte)));
+    }
+
+    // Gegenprobe mit dem Windows-1252 der ICU, wo Qt damit gebaut ist.
+    void ansiWieIcu()
+    {
+        QStringDecoder icu("windows-1252");
+        if (!icu.isValid())
+            QSKIP("Qt ohne ICU-Kodierungen: keine Gegenprobe möglich");
+        for (int b = 0; b < 256; ++b) {
+            if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
+                continue;   // unbelegt: die ICU liefert dort ein Ersatzzeichen oder nichts
+            const QByteArray byte(1, char(b));
+            QCOMPARE(AusAnsi(byte), QString(icu.decode(byte)));
+        }
     }
 
     void ansiJedesByteHinUndZurueck()
