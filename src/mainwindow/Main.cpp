@@ -9,6 +9,7 @@
 #include "config/Hilfe.h"
 #include "config/Ini.h"
 #include "config/KennwortFenster.h"
+#include "config/Oeffnen.h"
 #include "config/Ordner.h"
 #include "config/Schrift.h"
 #include "config/Sitzung.h"
@@ -465,21 +466,16 @@ void Main::SetzeDatum(const QDate& datum)
 
 void Main::SetzeDatumText(const QString& text)
 {
-    if (m_bezDatum->text() == text)
+    // Die Beschriftung wechselt erst, wenn der bisherige Tag gesichert oder aufgegeben ist
+    // (ZeigeTag); bis dahin zeigt sie weiter den Tag, dessen Text im Fenster steht.
+    if (m_bezDatum->text() == text || m_zeigt)
         return;
-    m_bezDatum->setText(text);
-    BezDatum_Change();
+    ZeigeTag(text);
 }
 
 QDate Main::GezeigtesDatum() const
 {
     return DatumAusText(AktuellesDatum);
-}
-
-void Main::BezDatum_Change()
-{
-    if (!m_zeigt)
-        ZeigeTag();
 }
 
 bool Main::DarfTagVerlassen(const QString& wohin)
@@ -509,12 +505,12 @@ void Main::SchliesseHilfe()
     Karnelio::SchliesseHilfe();
 }
 
-bool Main::ZeigeTag()
+bool Main::ZeigeTag(const QString& wohin)
 {
     if (m_zeigt)
         return false;
     m_zeigt = true;
-    const QString ziel = m_bezDatum->text();
+    const QString ziel = wohin.isNull() ? m_bezDatum->text() : wohin;
     ZeigeStatus(QStringLiteral("Lade Tag..."));
     SetzeTextverarbeitungZurueck();
 
@@ -578,7 +574,8 @@ void Main::LadeTagestext()
     }
     m_laedt = true;
     m_text->setPlainText(inhalt);
-    m_text->setReadOnly(m_gesperrt);
+    // Nur-Lesen: der Text lässt sich markieren und kopieren, aber nicht ändern.
+    m_text->setReadOnly(m_gesperrt || sitzung().NurLesen);
     m_text->setPlaceholderText(m_gesperrt ? sperrtext : QString());
     m_laedt = false;
 
@@ -663,12 +660,17 @@ bool Main::SichereBeimSitzungsende()
     if (!ok)
         std::fprintf(stderr, "karnelio: Der Text vom %s konnte nicht gespeichert werden.\n",
                      qUtf8Printable(AktuellesDatum));
+    // Dieselben Endschritte wie "Beenden" (abmelden bei der Benutzerwache, Laufzeit zählen,
+    // Einstellungen), nur ohne Rückfragen.
+    Endschritte();
     return ok;
 }
 
 void Main::ZeigeUngesichert()
 {
-    const QString soll = Geaendert ? QStringLiteral("*") : QString();
+    const QString soll = sitzung().NurLesen ? QStringLiteral("schreibgeschützt")
+                         : Geaendert        ? QStringLiteral("*")
+                                            : QString();
     QLabel* feld = Statusfeld(QStringLiteral("Unsaved"));
     if (feld->text() != soll)
         feld->setText(soll);
@@ -708,7 +710,9 @@ void Main::ZeitTextInfo_Timer()
     const QDateTime jetzt = Jetzt();
     SetzeStatusfeld(QStringLiteral("Datum"), DatumAlsText(jetzt.date()), QString());
     SetzeStatusfeld(QStringLiteral("Zeit"), jetzt.time().toString(QStringLiteral("hh:mm")), QString());
-    if (AktuellesDatum.isEmpty())
+    // Während ein Tag gewechselt oder gesichert wird (vielleicht mit offener Rückfrage), sind
+    // Beschriftung und Tag absichtlich für einen Augenblick verschieden: nicht prüfen.
+    if (AktuellesDatum.isEmpty() || m_zeigt || m_sichert)
         return;
     QString fehler;
     if (AktuellesDatum != m_bezDatum->text())
@@ -947,8 +951,21 @@ void Main::mnuKrLoeschen_Click()
         ganz = LoescheKarnelioDateien([this](const QString& t) { ZeigeStatus(t); });
     }
     ZeigeStatus(QStringLiteral("Bereit"));
-    if (ganz)
-        PulLaden_Click();
+    if (!ganz)
+        return;
+    // Das gelöschte Karnelio verlässt die Liste der zuletzt benutzten und bleibt nicht offen:
+    // wird die Wahl abgebrochen, öffnet das Karnelio der Einstellungen (sonst "Txt").
+    const QString geloescht = s.AktuellerName;
+    EntferneAusZuletztListe(geloescht);
+    PulLaden_Click();
+    if (s.AktuellerName.compare(geloescht, Qt::CaseInsensitive) == 0) {
+        QString ersatz = Eigenschreibung(
+            LeseIni(QString(), QString(), QStringLiteral("KarnelioName"), QStringLiteral("Txt")));
+        if (ersatz.compare(geloescht, Qt::CaseInsensitive) == 0 || !GueltigesKuerzel(ersatz))
+            ersatz = QStringLiteral("Txt");
+        s.AktuellerName = ersatz;
+        OeffneKarnelio(GezeigtesDatum());
+    }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -960,6 +977,13 @@ void Main::PulBeenden_Click()
         return;
     if (!DarfTagVerlassen(QStringLiteral("Karnelio beenden")))
         return;
+    Endschritte();
+    close();
+    beenden(0);
+}
+
+void Main::Endschritte()
+{
     LoescheWordKopien();
     SichereEinstellungen();
     SchliesseHilfe();
@@ -967,15 +991,15 @@ void Main::PulBeenden_Click()
     ZaehleProgrammlaufzeit();
     BeendeTextverarbeitung();
     m_beendet = true;
-    close();
-    beenden(0);
 }
 
 void Main::BeendeSofort()
 {
-    // Ohne Rückfragen enden; ein geänderter Tag wird vorher noch still gesichert.
-    if (!m_beendet)
-        SichereBeimSitzungsende();
+    // Ohne weitere Rückfragen enden; ein geänderter Tag wird vorher gesichert. Geht das nicht,
+    // wird gefragt (Wiederholen, oder den Text ausdrücklich aufgeben); wer auf dem Tag bleiben
+    // will, bleibt im Programm.
+    if (!m_beendet && !SichereTag(true) && !DarfTagVerlassen(QStringLiteral("Karnelio beenden")))
+        return;
     m_beendet = true;
     QTimer::singleShot(0, this, [this] {
         close();

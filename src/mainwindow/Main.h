@@ -46,9 +46,10 @@ public:
     void SetzeDatumText(const QString& text);
     QDate GezeigtesDatum() const;
 
-    // Zeigt den Tag aus BezDatum; sichert vorher den bisherigen. Liefert false, wenn der
-    // bisherige Tag nicht zu sichern war und der Benutzer auf ihm bleibt.
-    bool ZeigeTag();
+    // Zeigt den Tag wohin ("dd.mm.yyyy"; ohne Angabe den aus BezDatum); sichert vorher den
+    // bisherigen. Liefert false, wenn der bisherige Tag nicht zu sichern war und der Benutzer
+    // auf ihm bleibt; BezDatum zeigt dann weiter den bisherigen Tag.
+    bool ZeigeTag(const QString& wohin = QString());
     // Sichert den gezeigten Tag, wenn er geändert ist. Liefert false, wenn das Schreiben
     // fehlschlug (der Tag bleibt dann als ungesichert markiert). still: ohne Rückfragen.
     bool SichereTag(bool still = false);
@@ -135,7 +136,6 @@ private:
     void BaueStatuszeile();
     QAction* Aktion(QMenu* menue, const QString& name, const QString& beschriftung,
                     const QKeySequence& taste, void (Main::*befehl)());
-    void BezDatum_Change();
     void LadeTagestext();
     void Blaettern(Schritt schritt, int richtung);
     void SucheEintragBefehl(int richtung);
@@ -144,6 +144,10 @@ private:
     void Form_Resize();
     bool DarfTagVerlassen(const QString& wohin);
     void BeendeSofort();
+    void Endschritte();   // wie "Beenden", ohne Rückfragen
+    QStringList LeseZuletzt() const;
+    void SetzeZuletzt(const QStringList& eintraege);
+    void EntferneAusZuletztListe(const QString& name);
     void SetzeStatusfeld(const QString& schluessel, const QString& text, const QString& tipp);
     void ZeigeKopfzeile();
 

@@ -236,26 +236,44 @@ void Main::mnuMarkCRdel_Click()
 // ---------------------------------------------------------------------------------------
 // Karnelios wechseln
 
-void Main::ZuletztListe()
+QStringList Main::LeseZuletzt() const
+{
+    QStringList eintraege;
+    for (int i = 0; i < ZuletztAnzahl; ++i)
+        eintraege << LeseIni(QString(), QString(), QStringLiteral("MnuZuletzt%1").arg(i),
+                             Befehle().aktion(QStringLiteral("mnuZuletzt_%1").arg(i))->data().toString());
+    return eintraege;
+}
+
+void Main::SetzeZuletzt(const QStringList& eintraege)
 {
     Menues& m = Befehle();
-    QStringList bisher;
-    for (int i = 0; i < ZuletztAnzahl; ++i)
-        bisher << LeseIni(QString(), QString(), QStringLiteral("MnuZuletzt%1").arg(i),
-                          m.aktion(QStringLiteral("mnuZuletzt_%1").arg(i))->data().toString());
-    QString name = sitzung().AktuellerName;
-    const QString beschreibung = name.isEmpty() ? QString() : LeseBeschreibung(name, 0);
-    const QStringList neu = Karnelio::ZuletztListe(bisher, sitzung().AktuellerName, beschreibung);
     bool ok = true;
     for (int i = 0; i < ZuletztAnzahl; ++i) {
         QAction* a = m.aktion(QStringLiteral("mnuZuletzt_%1").arg(i));
         // Der ganze Eintrag bleibt in data(); das Menü zeigt ihn gekürzt.
-        a->setData(neu[i]);
-        a->setText(ZuletztAnzeige(neu[i]));
-        a->setVisible(ZuletztSichtbar(neu[i]));
-        ok = SchreibeIni(QString(), QString(), QStringLiteral("MnuZuletzt%1").arg(i), neu[i]) && ok;
+        a->setData(eintraege[i]);
+        a->setText(ZuletztAnzeige(eintraege[i]));
+        a->setVisible(ZuletztSichtbar(eintraege[i]));
+        ok = SchreibeIni(QString(), QString(), QStringLiteral("MnuZuletzt%1").arg(i), eintraege[i]) && ok;
     }
     MeldeEinstellungen(ok);
+}
+
+void Main::ZuletztListe()
+{
+    QString name = sitzung().AktuellerName;
+    const QString beschreibung = name.isEmpty() ? QString() : LeseBeschreibung(name, 0);
+    SetzeZuletzt(Karnelio::ZuletztListe(LeseZuletzt(), sitzung().AktuellerName, beschreibung));
+}
+
+void Main::EntferneAusZuletztListe(const QString& name)
+{
+    QStringList bisher = LeseZuletzt();
+    for (QString& eintrag : bisher)
+        if (ZuletztSichtbar(eintrag) && ZuletztName(eintrag).compare(name, Qt::CaseInsensitive) == 0)
+            eintrag.clear();
+    SetzeZuletzt(Karnelio::ZuletztListe(bisher, QString(), QString()));
 }
 
 void Main::mnuZuletzt_Click(int index)

@@ -5,6 +5,8 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <csignal>
+#include <cstdlib>
+#include <utility>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -53,10 +55,23 @@ Sitzungsende::Sitzungsende(std::function<bool()> sichern, QObject* eltern,
     // Was immer die Ereignisschleife beendet: vorher sichern.
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
             [this] { m_sichern(); });
+    // exit() mitten aus der Ereignisschleife (abgerissene Verbindung zur Anzeige) verlässt sie
+    // nicht: auch dann sichern.
+    static const bool angemeldet = std::atexit(&Sitzungsende::beiExit) == 0;
+    if (angemeldet)
+        s_aktives = this;
+}
+
+void Sitzungsende::beiExit()
+{
+    if (Sitzungsende* ende = std::exchange(s_aktives, nullptr))
+        ende->m_sichern();
 }
 
 Sitzungsende::~Sitzungsende()
 {
+    if (s_aktives == this)
+        s_aktives = nullptr;
     if (m_melder) {
         struct sigaction sa {};
         sa.sa_handler = SIG_DFL;

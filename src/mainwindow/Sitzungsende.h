@@ -1,7 +1,8 @@
 #pragma once
 // Das Ende einer Sitzung, ohne dass das Hauptfenster geschlossen wird: Abmelden (Sitzungs-
-// verwaltung), SIGTERM, SIGHUP, SIGINT. In jedem Fall wird der gezeigte Tag still gesichert,
-// bevor der Prozess endet.
+// verwaltung), SIGTERM, SIGHUP, SIGINT, und ein exit() aus Qt selbst (so endet das Programm,
+// wenn die Verbindung zur Anzeige abreißt). In jedem Fall wird der gezeigte Tag still
+// gesichert, bevor der Prozess endet; der Text liegt im Speicher, Sichern braucht keine Anzeige.
 
 #include <QObject>
 #include <functional>
@@ -28,6 +29,9 @@ public:
 
 private:
     void signalEingetroffen();
+    static void beiExit();
+    // Das eine Sitzungsende, das exit() noch sichern lässt (nullptr nach seinem Ende).
+    inline static Sitzungsende* s_aktives = nullptr;
     std::function<bool()> m_sichern;
     std::function<void(int)> m_beenden;
     QSocketNotifier* m_melder = nullptr;

@@ -4,6 +4,7 @@
 #include "config/Ini.h"
 #include "config/OeffnenDialog.h"
 #include "config/Sitzung.h"
+#include "config/Start.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/Sitzungsende.h"
 #include "testhilfe/Testumgebung.h"
@@ -355,11 +356,20 @@ private slots:
         tippe(QStringLiteral("Wichtig"));
         umgebung->schreibeDatei(QStringLiteral("1997"), "kein Ordner");   // Schreiben muss scheitern
 
+        // Solange die Fehlermeldung offen ist, zeigt BezDatum weiter den ungesicherten Tag, und
+        // die Prüfung von Beschriftung und Tag (Zeitgeber) meldet keinen Fehler.
+        QStringList waehrendDerFrage;
+        umgebung->dialoge().waehrendMeldung = [&](const Aufruf&) {
+            waehrendDerFrage << label("BezDatum");
+            fenster->ZeitTextInfo_Timer();
+        };
         umgebung->dialoge().antworte(Antwort::Abbruch);
         knopf(1);
+        umgebung->dialoge().waehrendMeldung = nullptr;
         const auto& aufrufe = umgebung->dialoge().aufrufe();
         QCOMPARE(aufrufe.size(), 1);
         QCOMPARE(aufrufe.last().knoepfe, Knoepfe::AbbruchWiederholenIgnorieren);
+        QCOMPARE(waehrendDerFrage, QStringList{QStringLiteral("05.01.1997")});
         QCOMPARE(label("BezDatum"), QStringLiteral("05.01.1997"));
         QCOMPARE(fenster->AktuellesDatum, QStringLiteral("05.01.1997"));
         QCOMPARE(text()->toPlainText(), QStringLiteral("Wichtig"));
@@ -570,6 +580,80 @@ private slots:
         QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970105.TXT")), QByteArray("Vor dem Abmelden"));
         QVERIFY(umgebung->dialoge().aufrufe().isEmpty());
         QCOMPARE(rueckgabe, QList<int>{128 + SIGTERM});
+        // Dieselben Endschritte wie "Beenden": bei der Benutzerwache abgemeldet, Laufzeit gezählt.
+        QVERIFY(!LeseIni(NetWatchDatei(), QStringLiteral("UserLetzt"), QStringLiteral("Raus")).isEmpty());
+        QVERIFY(!LeseIni(QString(), QString(), QStringLiteral("Stat_RunMinutes")).isEmpty());
+    }
+
+    // Ein Ende ohne Rückfrage (hier: "Abbrechen" in der Prüfung von Beschriftung und Tag) lässt
+    // einen Tag, der sich nicht sichern lässt, nicht fallen: es fragt, und Abbruch bleibt.
+    void sofortigesEndeFragtBeiUngesichertemTag()
+    {
+        beschreibung();
+        starte();
+        tippe(QStringLiteral("Nicht verlieren"));
+        umgebung->schreibeDatei(QStringLiteral("1997"), "kein Ordner");   // Schreiben muss scheitern
+        fenster->findChild<QLabel*>(QStringLiteral("BezDatum"))->setText(QStringLiteral("09.01.1997"));
+        umgebung->dialoge().antworte(Antwort::Abbrechen);   // "Fehler im Datummanagement"
+        umgebung->dialoge().antworte(Antwort::Abbruch);     // Tag nicht gespeichert: bleiben
+        fenster->ZeitTextInfo_Timer();
+        const auto& aufrufe = umgebung->dialoge().aufrufe();
+        QCOMPARE(aufrufe.size(), 2);
+        QCOMPARE(aufrufe.at(0).titel, QStringLiteral("Karnelio, Fehler im Datummanagement"));
+        QCOMPARE(aufrufe.at(1).knoepfe, Knoepfe::AbbruchWiederholenIgnorieren);
+        QTest::qWait(20);
+        QVERIFY(beendet.isEmpty());
+        QVERIFY(fenster->isVisible());
+        QCOMPARE(text()->toPlainText(), QStringLiteral("Nicht verlieren"));
+        QVERIFY(fenster->Geaendert);
+    }
+
+    // Nur-Lesen: der Text lässt sich nicht ändern (markieren geht), die Statuszeile sagt es.
+    void nurLesenTextfeldGesperrt()
+    {
+        beschreibung();
+        umgebung->schreibeDatei(QStringLiteral("1997/19970105.TXT"), "Alter Text");
+        umgebung->schreibeDatei(QStringLiteral("READONLY.TXT"), "");
+        umgebung->dialoge().antworte(Antwort::Ok);   // Hinweis auf den Nur-Lesen-Betrieb
+        starte();
+        QVERIFY(sitzung().NurLesen);
+        QVERIFY(text()->isReadOnly());
+        QCOMPARE(feld("Unsaved")->text(), QStringLiteral("schreibgeschützt"));
+        tippe(QStringLiteral("neu"));
+        QCOMPARE(text()->toPlainText(), QStringLiteral("Alter Text"));
+        QVERIFY(!fenster->Geaendert);
+        text()->selectAll();
+        QCOMPARE(text()->textCursor().selectedText(), QStringLiteral("Alter Text"));
+        knopf(1);
+        QVERIFY(text()->isReadOnly());
+    }
+
+    // Nach dem Löschen und abgebrochener Wahl bleibt das gelöschte Karnelio nicht offen, und die
+    // Liste der zuletzt benutzten bietet es nicht mehr an.
+    void geloeschtesKarnelioNichtMehrOffen()
+    {
+        beschreibung();
+        umgebung->schreibeDatei(QStringLiteral("Info.Abc"), "Arbeit\r\n");
+        umgebung->schreibeDatei(QStringLiteral("1997/19970101.ABC"), "alt");
+        starte();
+        sitzung().AktuellerName = QStringLiteral("Abc");
+        fenster->OeffneKarnelio(fenster->GezeigtesDatum());
+        umgebung->dialoge().antworte(Antwort::Ok);
+        QTimer schliesser;
+        connect(&schliesser, &QTimer::timeout, [] {
+            if (QWidget* w = QApplication::activeModalWidget())
+                w->close();
+        });
+        schliesser.start(20);
+        befehl("mnuKrLöschen");
+        schliesser.stop();
+        QCOMPARE(sitzung().AktuellerName, QStringLiteral("Txt"));
+        QVERIFY(!umgebung->gibtEs(QStringLiteral("1997/19970101.ABC")));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(!LeseIni(QString(), QString(), QStringLiteral("MnuZuletzt%1").arg(i)).endsWith(QStringLiteral("- Abc")));
+        tippe(QStringLiteral("weiter"));
+        knopf(1);
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970105.TXT")), QByteArray("weiter"));
     }
 };
 

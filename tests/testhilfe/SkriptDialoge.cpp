@@ -1,5 +1,7 @@
 #include "testhilfe/SkriptDialoge.h"
 
+#include <utility>
+
 namespace Karnelio {
 
 bool SkriptDialoge::einAufrufUnerwartet() const
@@ -29,7 +31,14 @@ Antwort SkriptDialoge::zeige(const Meldung& meldung)
     a.standard = KnopfAnStelle(meldung.knoepfe, meldung.standardknopf);
     a.unerwartet = m_antworten.isEmpty();
     m_aufrufe << a;
-    return a.unerwartet ? a.standard : m_antworten.dequeue();
+    const Antwort antwort = a.unerwartet ? a.standard : m_antworten.dequeue();
+    if (waehrendMeldung) {
+        // Eine Meldung, die der Haken selbst auslöst, ruft ihn nicht noch einmal.
+        const auto haken = std::exchange(waehrendMeldung, nullptr);
+        haken(a);
+        waehrendMeldung = haken;
+    }
+    return antwort;
 }
 
 std::optional<QString> SkriptDialoge::eingabe(const QString& aufforderung, const QString& titel,

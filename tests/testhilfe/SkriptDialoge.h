@@ -8,6 +8,7 @@
 #include <QList>
 #include <QQueue>
 #include <QStringList>
+#include <functional>
 
 namespace Karnelio {
 
@@ -28,6 +29,10 @@ public:
     void antworte(Antwort a) { m_antworten.enqueue(a); }
     // Antwort auf das nächste Eingabefeld; std::nullopt = Abbrechen.
     void antworteEingabe(std::optional<QString> text) { m_eingaben.enqueue(std::move(text)); }
+
+    // Läuft, während eine Meldung "offen" ist (vor ihrer Antwort): so prüfen Tests, was
+    // Zeitgeber und Zustand tun, solange der Benutzer noch nicht geantwortet hat.
+    std::function<void(const Aufruf&)> waehrendMeldung;
 
     const QList<Aufruf>& aufrufe() const { return m_aufrufe; }
     const QList<Piepton>& toene() const { return m_toene; }
