@@ -86,7 +86,7 @@ QStringList TageDesKarnelios()
     }
     QStringList dateien;
     dateien.reserve(tage.size());
-    const QString endung = QLatin1Char('.') + name.toUpper();
+    const QString endung = QLatin1Char('.') + Tagesendung(name);
     for (qint32 schluessel : tage)
         dateien << QString::number(schluessel) + endung;
     return dateien;
@@ -102,7 +102,7 @@ QByteArray GespeichertesKennwort()
     if (tage.isEmpty())
         return {};
     const qint32 juengster = *std::max_element(tage.cbegin(), tage.cend());
-    return GespeichertesKennwortfeld(QString::number(juengster) + QLatin1Char('.') + name.toUpper())
+    return GespeichertesKennwortfeld(QString::number(juengster) + QLatin1Char('.') + Tagesendung(name))
         .value_or(QByteArray());
 }
 

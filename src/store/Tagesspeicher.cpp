@@ -198,9 +198,15 @@ QString Tagesname(const QDate& datum)
     return datum.toString(QStringLiteral("yyyyMMdd"));
 }
 
+QString Tagesendung(const QString& name)
+{
+    // Dieselbe Form, nach der Dateinamen verglichen werden: so findet jede Suche die Tage.
+    return Vergleichsform(name);
+}
+
 QString Tagesdatei(const QDate& datum, const QString& name)
 {
-    return Tagesname(datum) + QLatin1Char('.') + name.toUpper();
+    return Tagesname(datum) + QLatin1Char('.') + Tagesendung(name);
 }
 
 QString Tagespfad(const QString& dateiname)

@@ -13,6 +13,10 @@ namespace Karnelio {
 
 // "yyyymmdd" des Datums, z. B. "19970105".
 QString Tagesname(const QDate& datum);
+// Die Endung der Tagesdateien des Karnelios name: der Name in Großbuchstaben ("Txt" -> "TXT",
+// "Fuß" -> "FUSS", "Öle" -> "ÖLE"). Wer Tagesdateien benennt, nimmt diese Endung; wer sie
+// sucht, vergleicht nach GleicherDateiname (config/Ordner.h).
+QString Tagesendung(const QString& name);
 // Dateiname eines Tages im Karnelio name: "19970105.TXT".
 QString Tagesdatei(const QDate& datum, const QString& name);
 // Voller Pfad einer Tagesdatei: Datenordner/1997/19970105.TXT.
