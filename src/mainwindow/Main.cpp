@@ -69,6 +69,11 @@ const Knopf Blaetterknoepfe[] = {
 
 } // namespace
 
+void EndeNurAusdruecklich()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
 Main::Main(QWidget* eltern)
     : QMainWindow(eltern)
 {
@@ -762,10 +767,8 @@ void Main::SichereEinstellungen()
     SichereFensterPlatz(this);
     SchreibeIni(QString(), QString(), QStringLiteral("AutoFormat"), AutoFormat ? QStringLiteral("1") : QStringLiteral("0"));
     SchreibeIni(QString(), QString(), QStringLiteral("FontAutoSize"), QString::number(FontAutoSize));
-    if (!sitzung().AktuellerName.isEmpty())
-        SchreibeIni(Programmordner() + QStringLiteral("/Stimmung.Ini"), sitzung().AktuellerName,
-                    QStringLiteral("Barometer"),
-                    m_laufStimmung->isVisibleTo(this) ? QStringLiteral("1") : QStringLiteral("0"));
+    // "Barometer" in Stimmung.Ini bleibt, wie es ist, bis es das Stimmungsbarometer gibt:
+    // ohne es wüsste das Fenster nur "aus" und überschriebe die Wahl des Benutzers.
     SchreibeIni(QString(), QString(), QStringLiteral("Schrift"), SchriftAlsText(m_text));
 }
 

@@ -27,6 +27,12 @@ namespace Karnelio {
 
 class Menues;
 
+// Das Programm endet nur ausdrücklich (Beenden, Sitzungsende, aufgegebene Startfrage), nie,
+// weil gerade kein Fenster zu sehen ist: solange beim Start nur das Titelfenster steht (es
+// zählt für Qt nicht), beendete sonst das Schließen jeder Startfrage (Beschreibung, Kennwort,
+// Karnelio öffnen) das Programm. In main() vor dem ersten Fenster zu rufen.
+void EndeNurAusdruecklich();
+
 class Main : public QMainWindow {
     Q_OBJECT
 public:
