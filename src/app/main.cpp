@@ -5,6 +5,7 @@
 #include "config/Ordner.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/Sitzungsende.h"
+#include "store/Geheimnis.h"
 #include "store/StrgTaste.h"
 
 #include <QApplication>
@@ -13,8 +14,13 @@
 
 int main(int argc, char* argv[])
 {
+    // Kennwörter und Schlüssel im Speicher: kein Speicherabbild des Prozesses.
+    Karnelio::SchalteSpeicherabbilderAb();
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("karnelio"));
+    // Beim Start steht nur das Titelfenster: das Schließen einer Startfrage darf nicht enden.
+    Karnelio::EndeNurAusdruecklich();
     QTranslator qtDeutsch;
     if (qtDeutsch.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

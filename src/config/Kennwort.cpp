@@ -10,6 +10,7 @@
 #include "config/Start.h"
 #include "config/Uhr.h"
 #include "store/Ansi.h"
+#include "store/Geheimnis.h"
 #include "store/Schutz.h"
 #include "store/Tagesspeicher.h"
 #include "store/Umschluesseln.h"
@@ -292,8 +293,9 @@ Umschluesselung Umschluesseln(const QString& neuEingabe, const std::function<boo
 
     const QStringList tage = TageDesKarnelios();
     r.tage = int(tage.size());
-    const QByteArray schluesselAlt = Kennwortschluessel(alt, gross);
-    const QByteArray schluesselNeu = Kennwortschluessel(neu, gross);
+    QByteArray schluesselAlt = Kennwortschluessel(alt, gross);
+    QByteArray schluesselNeu = Kennwortschluessel(neu, gross);
+    const VergissAmEnde vergissAlt(schluesselAlt), vergissNeu(schluesselNeu);
     s.Schreibkennwort = neu;
     bool programmEnde = false;
     const Mengenergebnis m = SchluesseleTageUm(tage, schluesselAlt, schluesselNeu, [&](int erledigt) {
@@ -325,6 +327,9 @@ Umschluesselung Umschluesseln(const QString& neuEingabe, const std::function<boo
     if (!ordner.isEmpty() && !SchreibeAufPlatte(ordner))
         aufPlatte = false;
     s.IndexStand = 0;
+    // Das Kennwort ist geändert: kein Schlüssel des alten bleibt im Speicher (der neue wird
+    // beim nächsten Speichern einmal neu berechnet).
+    VergissKennwortschluessel();
 
     if (r.abgebrochen) {
         // Der jüngste Tag trägt noch das alte Kennwort: es bleibt das des Karnelios.

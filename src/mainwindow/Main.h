@@ -195,6 +195,8 @@ private:
     bool m_laedt = false;            // Text wird gerade ins Textfeld gesetzt
     bool m_zeigt = false;            // ZeigeTag läuft
     bool m_gesperrt = false;         // Tag nicht lesbar: weder zeigen noch überschreiben
+    bool m_beschaedigt = false;      // Datei beschädigt (ungültiges UTF-8): nur ersetzen, wenn geändert
+    QString m_beschaedigtGeladen;    // sein Text, wie er ins Textfeld kam
     bool m_sichert = false;          // SichereTag läuft
     bool m_ersterInit = true;
     bool m_beendet = false;

@@ -31,8 +31,12 @@ enum class Lesestatus {
 struct GelesenerTag {
     QString text;
     Lesestatus status = Lesestatus::Ok;
-    QString meldung;      // deutscher Text bei Gesperrt/Fehler
+    QString meldung;      // deutscher Text bei Gesperrt/Fehler, oder wenn beschaedigt
     bool geschuetzt = false;
+    // Ok, aber die Datei ist beschädigt (hinter der UTF-8-Kennung kein gültiges UTF-8): der
+    // Text zeigt U+FFFD für die falschen Bytes. Die Datei wird nur ersetzt, wenn der Benutzer
+    // den Tag ändert; meldung sagt das auf Deutsch.
+    bool beschaedigt = false;
 };
 
 // Liest einen Tag; fehlt seine Datei oder sein Jahresordner, ist der Text leer. Passt das
