@@ -6,6 +6,7 @@
 #include "mainwindow/Main.h"
 #include "mainwindow/Menues.h"
 #include "mainwindow/Sitzungsende.h"
+#include "store/Geheimnis.h"
 #include "store/StrgTaste.h"
 
 #include <QApplication>
@@ -16,11 +17,16 @@
 
 int main(int argc, char* argv[])
 {
+    // Kennwörter und Schlüssel im Speicher: kein Speicherabbild des Prozesses.
+    Karnelio::SchalteSpeicherabbilderAb();
+
     // Eine Grenze der Dateigröße (ulimit -f) beendet das Programm nicht: das Schreiben
     // scheitert dann mit EFBIG und wird gemeldet wie eine volle Platte.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("karnelio"));
+    // Beim Start steht nur das Titelfenster: das Schließen einer Startfrage darf nicht enden.
+    Karnelio::EndeNurAusdruecklich();
     QTranslator qtDeutsch;
     if (qtDeutsch.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

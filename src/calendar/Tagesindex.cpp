@@ -5,6 +5,7 @@
 #include "config/Ini.h"
 #include "config/Ordner.h"
 #include "config/Sitzung.h"
+#include "store/Tagesspeicher.h"
 
 #include <QFile>
 #include <algorithm>
@@ -21,32 +22,33 @@ constexpr int LetztesJahr = 2200;
 
 bool istZiffer(char c) { return c >= '0' && c <= '9'; }
 
-// Vergleicht die Endung eines Dateinamens (Bytes) ohne Rücksicht auf Groß-/Kleinschreibung
-// mit dem Namen des Karnelios.
-bool endungPasst(const char* endung, size_t laenge, const QByteArray& asciiName,
-                 const QString& name)
+// Gehört die Endung eines Dateinamens (Bytes) zum Karnelio? Regel: GleicherDateiname mit der
+// Tagesendung. Schneller Weg, wenn Endung und Name nur ASCII sind: dann ist das ein Vergleich
+// ohne Rücksicht auf Groß-/Kleinschreibung (asciiEndung: Tagesendung in Kleinbuchstaben).
+bool endungPasst(const char* endung, size_t laenge, const QByteArray& asciiEndung,
+                 const QString& tagesendung)
 {
-    if (!asciiName.isEmpty()) {
-        if (laenge != size_t(asciiName.size()))
+    const bool nurAscii = std::all_of(endung, endung + laenge, [](char c) { return (c & 0x80) == 0; });
+    if (!asciiEndung.isEmpty() && nurAscii) {
+        if (laenge != size_t(asciiEndung.size()))
             return false;
         for (size_t i = 0; i < laenge; ++i) {
-            char a = endung[i], b = asciiName[qsizetype(i)];
+            char a = endung[i];
             if (a >= 'A' && a <= 'Z')
                 a = char(a - 'A' + 'a');
-            if (a != b)
+            if (a != asciiEndung[qsizetype(i)])
                 return false;
         }
         return true;
     }
-    return QFile::decodeName(QByteArray(endung, qsizetype(laenge)))
-               .compare(name, Qt::CaseInsensitive) == 0;
+    return GleicherDateiname(QFile::decodeName(QByteArray(endung, qsizetype(laenge))), tagesendung);
 }
 
 // Schlüssel aus einem Dateinamen in Bytes; 0, wenn er keine Tagesdatei des Karnelios ist.
 // Wie beim Lesen der Zahl am Namensanfang zählt nur ein Name, dessen acht führende Ziffern
 // einen Wert über 15000000 ergeben (also ab dem Jahr 1500).
-qint32 schluesselAusBytes(const char* n, size_t laenge, const QByteArray& asciiName,
-                          const QString& name)
+qint32 schluesselAusBytes(const char* n, size_t laenge, const QByteArray& asciiEndung,
+                          const QString& tagesendung)
 {
     if (laenge < 10 || n[8] != '.')
         return 0;
@@ -58,7 +60,7 @@ qint32 schluesselAusBytes(const char* n, size_t laenge, const QByteArray& asciiN
     }
     if (wert <= 15000000)
         return 0;
-    return endungPasst(n + 9, laenge - 9, asciiName, name) ? wert : 0;
+    return endungPasst(n + 9, laenge - 9, asciiEndung, tagesendung) ? wert : 0;
 }
 
 bool istOrdner(const QByteArray& pfad)
@@ -122,16 +124,17 @@ QVector<qint32> DurchsucheJahresordner(const QString& name, int grenze, bool* vo
         *voll = false;
     if (name.isEmpty())
         return tage;
-    const bool istAscii = std::all_of(name.begin(), name.end(),
+    const QString tagesendung = Tagesendung(name);
+    const bool istAscii = std::all_of(tagesendung.begin(), tagesendung.end(),
                                       [](QChar c) { return c.unicode() < 128; });
-    const QByteArray asciiName = istAscii ? name.toLower().toLatin1() : QByteArray();
+    const QByteArray asciiEndung = istAscii ? tagesendung.toLower().toLatin1() : QByteArray();
     const QByteArray ordner = QFile::encodeName(Datenordner());
     for (int jahr : jahresordner(ordner)) {
         DIR* d = ::opendir((ordner + '/' + QByteArray::number(jahr)).constData());
         if (!d)
             continue;   // nicht lesbar: wie ein fehlender Jahresordner
         while (const dirent* e = ::readdir(d)) {
-            const qint32 k = schluesselAusBytes(e->d_name, std::strlen(e->d_name), asciiName, name);
+            const qint32 k = schluesselAusBytes(e->d_name, std::strlen(e->d_name), asciiEndung, tagesendung);
             if (k == 0)
                 continue;
             if (grenze > 0 && tage.size() >= grenze) {

@@ -7,6 +7,7 @@
 #include "config/Oeffnen.h"
 #include "config/Ordner.h"
 #include "config/Sitzung.h"
+#include "store/Geheimnis.h"
 #include "store/Schutz.h"
 #include "store/Tagesspeicher.h"
 
@@ -97,6 +98,8 @@ int Lesen(Kontext& k, const QStringList& argumente)
     case Lesestatus::Ok:
         if (!tag.text.isEmpty())
             k.schreibeAus(Zeilen(tag.text).toUtf8() + '\n');
+        if (tag.beschaedigt)
+            k.melde(tag.meldung);
         return Erfolg;
     case Lesestatus::Gesperrt:
         SchreibeProtokoll(k.name + QStringLiteral(", KW falsch !!!"));
@@ -121,7 +124,8 @@ int Schreiben(Kontext& k, const QStringList& argumente)
         return Fehler;
     }
     const QByteArray roh = k.umgebung().eingabe ? k.umgebung().eingabe->readAll() : QByteArray();
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    // Ohne Zustand: eine am Ende abgeschnittene Folge ist ein Fehler, nicht still weg.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(roh);
     if (utf8.hasError()) {
         k.melde(QStringLiteral("Die Eingabe ist kein gültiger UTF-8-Text; nichts wurde gespeichert."));
@@ -179,6 +183,7 @@ int Kennwortbefehl(Kontext& k, const QStringList& argumente)
     s.Schreibkennwort = alt;
 
     QString eins, zwei;
+    const VergissAmEnde vergissEins(eins), vergissZwei(zwei);
     Umgebung& u = k.umgebung();
     if (u.neuesKennwortAusUmgebung) {
         eins = zwei = *u.neuesKennwortAusUmgebung;
@@ -270,6 +275,12 @@ int AlleLesen(Kontext& k)
 }
 
 } // namespace
+
+Kontext::~Kontext()
+{
+    if (m_erfragt)
+        Vergiss(*m_erfragt);
+}
 
 QString Kontext::kennwort(bool fragen)
 {
@@ -403,9 +414,18 @@ int Ausfuehren(const QStringList& argumente, Umgebung& umgebung)
     sitzung().AktuellerName = k.name;
 
     const QString befehl = rest.takeFirst();
-    for (const Befehl& b : Befehlsliste())
-        if (b.name == befehl)
-            return b.ausfuehren(k, rest);
+    for (const Befehl& b : Befehlsliste()) {
+        if (b.name != befehl)
+            continue;
+        const int ergebnis = b.ausfuehren(k, rest);
+        // Das Karnelio ist wieder geschlossen: Kennwörter und Schlüssel vergessen.
+        Sitzung& s = sitzung();
+        Vergiss(s.Lesekennwort);
+        Vergiss(s.Schreibkennwort);
+        Vergiss(s.ListeKW);
+        VergissKennwortschluessel();
+        return ergebnis;
+    }
     k.melde(QStringLiteral("Unbekannter Befehl »%1«. Hilfe: karnelio-cli --hilfe").arg(befehl));
     return Fehler;
 }

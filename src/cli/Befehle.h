@@ -34,6 +34,7 @@ struct Umgebung {
 class Kontext {
 public:
     explicit Kontext(Umgebung& umgebung) : m_umgebung(umgebung) {}
+    ~Kontext();   // vergisst ein erfragtes Kennwort
     Umgebung& umgebung() { return m_umgebung; }
     QString name;                                   // Karnelio in Eigenschreibung ("Txt")
 

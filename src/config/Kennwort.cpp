@@ -11,6 +11,7 @@
 #include "config/Uhr.h"
 #include "store/Ansi.h"
 #include "store/Datei.h"
+#include "store/Geheimnis.h"
 #include "store/Schutz.h"
 #include "store/Tagesspeicher.h"
 #include "store/Umschluesseln.h"
@@ -85,7 +86,7 @@ QStringList TageDesKarnelios()
     }
     QStringList dateien;
     dateien.reserve(tage.size());
-    const QString endung = QLatin1Char('.') + name.toUpper();
+    const QString endung = QLatin1Char('.') + Tagesendung(name);
     for (qint32 schluessel : tage)
         dateien << QString::number(schluessel) + endung;
     return dateien;
@@ -101,7 +102,7 @@ QByteArray GespeichertesKennwort()
     if (tage.isEmpty())
         return {};
     const qint32 juengster = *std::max_element(tage.cbegin(), tage.cend());
-    return GespeichertesKennwortfeld(QString::number(juengster) + QLatin1Char('.') + name.toUpper())
+    return GespeichertesKennwortfeld(QString::number(juengster) + QLatin1Char('.') + Tagesendung(name))
         .value_or(QByteArray());
 }
 
@@ -291,8 +292,9 @@ Umschluesselung Umschluesseln(const QString& neuEingabe, const std::function<boo
 
     const QStringList tage = TageDesKarnelios();
     r.tage = int(tage.size());
-    const QByteArray schluesselAlt = Kennwortschluessel(alt, gross);
-    const QByteArray schluesselNeu = Kennwortschluessel(neu, gross);
+    QByteArray schluesselAlt = Kennwortschluessel(alt, gross);
+    QByteArray schluesselNeu = Kennwortschluessel(neu, gross);
+    const VergissAmEnde vergissAlt(schluesselAlt), vergissNeu(schluesselNeu);
     s.Schreibkennwort = neu;
     bool programmEnde = false;
     const Mengenergebnis m = SchluesseleTageUm(tage, schluesselAlt, schluesselNeu, [&](int erledigt) {
@@ -332,6 +334,9 @@ Umschluesselung Umschluesseln(const QString& neuEingabe, const std::function<boo
     if (!ordner.isEmpty() && !SchreibeAufPlatte(ordner))
         aufPlatte = false;
     s.IndexStand = 0;
+    // Das Kennwort ist geändert: kein Schlüssel des alten bleibt im Speicher (der neue wird
+    // beim nächsten Speichern einmal neu berechnet).
+    VergissKennwortschluessel();
 
     if (r.abgebrochen) {
         // Der jüngste Tag trägt noch das alte Kennwort: es bleibt das des Karnelios.

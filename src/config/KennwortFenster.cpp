@@ -4,6 +4,7 @@
 #include "config/Fehler.h"
 #include "config/Schrift.h"
 #include "config/Sitzung.h"
+#include "store/Geheimnis.h"
 #include "store/Schutz.h"
 
 #include <QApplication>
@@ -110,8 +111,9 @@ void PasswortEingabe::befOk_Click()
 {
     if (m_fertig)
         return;
-    const QString eingabe = m_txtPWin->text();
+    QString eingabe = m_txtPWin->text();
     m_txtPWin->clear();
+    const VergissAmEnde vergissEingabe(eingabe);
     switch (m_logik.ok(eingabe)) {
     case Eingabeergebnis::Richtig:
         m_fertig = true;
@@ -254,8 +256,9 @@ void PasswortAendern::befOk_Click()
 {
     if (m_schreibt)
         return;
-    const QString kennwort1 = m_txtPW1->text();
-    const QString kennwort2 = m_txtPW2->text();
+    QString kennwort1 = m_txtPW1->text();
+    QString kennwort2 = m_txtPW2->text();
+    const VergissAmEnde vergiss1(kennwort1), vergiss2(kennwort2);
     SpeichereKennworthilfe(m_txtKennwortHilfe->text());
     switch (PruefeKennwortaenderung(kennwort1, kennwort2)) {
     case Aenderungsschritt::BleibtOffen:

@@ -74,15 +74,26 @@ bool SichereOrdner()
     return true;
 }
 
+QString Vergleichsform(const QString& name)
+{
+    return name.toUpper();
+}
+
+bool GleicherDateiname(const QString& a, const QString& b)
+{
+    return a == b || Vergleichsform(a) == Vergleichsform(b);
+}
+
 QString PfadOhneGross(const QString& ordner, const QString& name)
 {
     const QString genau = ordner + QLatin1Char('/') + name;
     if (QFileInfo::exists(genau))
         return genau;
+    const QString gesucht = Vergleichsform(name);
     QDirIterator it(ordner, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
-        if (it.fileName().compare(name, Qt::CaseInsensitive) == 0)
+        if (Vergleichsform(it.fileName()) == gesucht)
             return it.filePath();
     }
     return genau;

@@ -21,9 +21,16 @@ bool SichereOrdner();
 // Ordner mit den mitgelieferten Dateien (Feiertag.Ini, Tips.Inf, hilfe/).
 QString MitgelieferteDaten();
 
+// Die eine Regel für Dateinamen ohne Rücksicht auf Groß-/Kleinschreibung: zwei Namen sind
+// gleich, wenn ihre Vergleichsform (der Name in Großbuchstaben) gleich ist. So entstehen
+// auch die Endungen der Tagesdateien (Tagesendung), darum findet die Regel sie wieder, auch
+// wenn ein Zeichen beim Großschreiben zu mehreren wird ("Fuß" -> "FUSS").
+QString Vergleichsform(const QString& name);
+bool GleicherDateiname(const QString& a, const QString& b);
+
 // Findet eine vorhandene Datei in ordner ohne Rücksicht auf Groß-/Kleinschreibung
-// (Dateien, die von Windows herüberkopiert wurden). Liefert den tatsächlichen Pfad, oder
-// ordner/name, wenn es keine gibt.
+// (Dateien, die von Windows herüberkopiert wurden; Regel: GleicherDateiname). Liefert den
+// tatsächlichen Pfad, oder ordner/name, wenn es keine gibt.
 QString PfadOhneGross(const QString& ordner, const QString& name);
 
 } // namespace Karnelio

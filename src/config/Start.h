@@ -39,8 +39,13 @@ public:
     bool wacht() const { return m_server != nullptr; }
 
     // Pfade der Sperrdatei und des Sockets für den aktuellen Benutzer und Programmordner.
+    // Der Socket liegt im Windows-Ordner, wenn sein Pfad dort kurz genug ist (unter 100 Bytes);
+    // sonst in $XDG_RUNTIME_DIR, wenn der Ordner uns gehört und für niemanden sonst zugänglich
+    // ist; sonst im eigenen Ordner "karnelio-<uid>" im temporären Ordner (mit 0700 angelegt,
+    // Eigentümer und Rechte geprüft). Nie in einem fremden oder offenen Ordner: gibt es keinen
+    // sicheren Platz, ist Socketname leer, und grund sagt auf Deutsch, warum.
     static QString Sperrdatei();
-    static QString Socketname();
+    static QString Socketname(QString* grund = nullptr);
 
 signals:
     // Eine zweite Instanz wurde gestartet: das Hauptfenster soll nach vorn kommen.

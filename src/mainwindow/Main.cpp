@@ -15,6 +15,8 @@
 #include "config/Sitzung.h"
 #include "config/Start.h"
 #include "config/Uhr.h"
+#include "store/Geheimnis.h"
+#include "store/Schutz.h"
 #include "store/Tagesspeicher.h"
 
 #include <QAction>
@@ -71,6 +73,11 @@ const Knopf Blaetterknoepfe[] = {
 
 } // namespace
 
+void EndeNurAusdruecklich()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
 Main::Main(QWidget* eltern)
     : QMainWindow(eltern)
 {
@@ -92,6 +99,12 @@ Main::~Main()
     tagesindex().statusAnzeige = nullptr;
     sitzung().KennwortFrage = nullptr;
     SetzeTitelanzeige(nullptr);
+    // Programmende: keine Kennwörter und Schlüssel bleiben im Speicher.
+    Sitzung& s = sitzung();
+    Vergiss(s.Lesekennwort);
+    Vergiss(s.Schreibkennwort);
+    Vergiss(s.ListeKW);
+    VergissKennwortschluessel();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -434,9 +447,11 @@ void Main::OeffneKarnelio(const QDate& datum)
         }
         Geaendert = false;
     }
+    // Das bisherige Karnelio ist geschlossen: seine Kennwörter und Schlüssel vergessen.
     Sitzung& s = sitzung();
-    s.Lesekennwort.clear();
-    s.Schreibkennwort.clear();
+    Vergiss(s.Lesekennwort);
+    Vergiss(s.Schreibkennwort);
+    VergissKennwortschluessel();
     s.IndexStand = 0;
     if (!Kennwortpruefung()) {
         BeendeSofort();
@@ -560,12 +575,16 @@ void Main::LadeTagestext()
     SetzeStimmung();
     QString inhalt;
     m_gesperrt = false;
+    m_beschaedigt = false;
+    m_beschaedigtGeladen.clear();
     m_fehlerGemeldet = false;
-    QString sperrtext;
+    QString sperrtext, schadenstext;
     if (!TagesDatei.isEmpty()) {
         const GelesenerTag tag = LeseTag(TagesDatei);
         if (tag.status == Lesestatus::Ok) {
             inhalt = TextfeldAusTag(Aufraeumen(tag.text, AutoFormat));
+            m_beschaedigt = tag.beschaedigt;
+            schadenstext = tag.meldung;
         } else {
             // Nicht zeigen und nicht überschreiben.
             m_gesperrt = true;
@@ -582,6 +601,8 @@ void Main::LadeTagestext()
     ZeigeKopfzeile();
 
     Ladetext = m_text->toPlainText();
+    if (m_beschaedigt)
+        m_beschaedigtGeladen = Ladetext;
     Geaendert = false;
     ZeigeUngesichert();
 
@@ -597,6 +618,9 @@ void Main::LadeTagestext()
                                         + QStringLiteral(" kann nicht gelesen werden.")
                                   : sperrtext,
               Knoepfe::Ok, Symbol::Ausruf, QStringLiteral("Karnelio, Tag nicht lesbar"));
+    } else if (m_beschaedigt) {
+        Ton(QStringLiteral("#SystemExclamation"));
+        Frage(schadenstext, Knoepfe::Ok, Symbol::Ausruf, QStringLiteral("Karnelio, Tag beschädigt"));
     }
 }
 
@@ -618,6 +642,13 @@ bool Main::SichereTag(bool still)
     if (!Geaendert || sitzung().NurLesen || sitzung().AktuellerName.isEmpty() || m_gesperrt
         || TagesDatei.isEmpty())
         return true;
+    // Ein beschädigter Tag wird nur ersetzt, wenn sein Text wirklich anders ist: sonst blieben
+    // von den falschen Bytes nur die Ersatzzeichen.
+    if (m_beschaedigt && m_text->toPlainText() == m_beschaedigtGeladen) {
+        Geaendert = false;
+        ZeigeUngesichert();
+        return true;
+    }
     if (m_sichert)
         return false;
     m_sichert = true;
@@ -768,11 +799,8 @@ void Main::SichereEinstellungen()
     ok = SchreibeIni(QString(), QString(), QStringLiteral("AutoFormat"), AutoFormat ? QStringLiteral("1") : QStringLiteral("0"))
          && ok;
     ok = SchreibeIni(QString(), QString(), QStringLiteral("FontAutoSize"), QString::number(FontAutoSize)) && ok;
-    if (!sitzung().AktuellerName.isEmpty())
-        ok = SchreibeIni(Programmordner() + QStringLiteral("/Stimmung.Ini"), sitzung().AktuellerName,
-                         QStringLiteral("Barometer"),
-                         m_laufStimmung->isVisibleTo(this) ? QStringLiteral("1") : QStringLiteral("0"))
-             && ok;
+    // "Barometer" in Stimmung.Ini bleibt, wie es ist, bis es das Stimmungsbarometer gibt:
+    // ohne es wüsste das Fenster nur "aus" und überschriebe die Wahl des Benutzers.
     ok = SchreibeIni(QString(), QString(), QStringLiteral("Schrift"), SchriftAlsText(m_text)) && ok;
     MeldeEinstellungen(ok);
 }

@@ -27,6 +27,12 @@ namespace Karnelio {
 
 class Menues;
 
+// Das Programm endet nur ausdrücklich (Beenden, Sitzungsende, aufgegebene Startfrage), nie,
+// weil gerade kein Fenster zu sehen ist: solange beim Start nur das Titelfenster steht (es
+// zählt für Qt nicht), beendete sonst das Schließen jeder Startfrage (Beschreibung, Kennwort,
+// Karnelio öffnen) das Programm. In main() vor dem ersten Fenster zu rufen.
+void EndeNurAusdruecklich();
+
 class Main : public QMainWindow {
     Q_OBJECT
 public:
@@ -195,6 +201,8 @@ private:
     bool m_laedt = false;            // Text wird gerade ins Textfeld gesetzt
     bool m_zeigt = false;            // ZeigeTag läuft
     bool m_gesperrt = false;         // Tag nicht lesbar: weder zeigen noch überschreiben
+    bool m_beschaedigt = false;      // Datei beschädigt (ungültiges UTF-8): nur ersetzen, wenn geändert
+    QString m_beschaedigtGeladen;    // sein Text, wie er ins Textfeld kam
     bool m_sichert = false;          // SichereTag läuft
     bool m_ersterInit = true;
     bool m_beendet = false;

@@ -50,7 +50,8 @@ Sitzungsende::Sitzungsende(std::function<bool()> sichern, QObject* eltern,
         // Abmelden: die Sitzungsverwaltung bittet, die Daten zu sichern.
         connect(app, &QGuiApplication::commitDataRequest, this,
                 [this](QSessionManager&) { m_sichern(); });
-        app->setQuitOnLastWindowClosed(true);
+        // Ob das letzte geschlossene Fenster das Programm beendet, bestimmt main()
+        // (EndeNurAusdruecklich), nicht das Sitzungsende.
     }
     // Was immer die Ereignisschleife beendet: vorher sichern.
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,

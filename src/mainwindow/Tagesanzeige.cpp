@@ -59,10 +59,10 @@ QDate InJahresgrenzen(const QDate& datum)
 QDate SucheEintragSchrittweise(const QDate& von, int richtung)
 {
     // Je Jahr wird der Jahresordner einmal gelesen; das Probieren Tag für Tag geschieht dann
-    // in dieser Liste (Namen klein geschrieben).
+    // in dieser Liste (Namen in ihrer Vergleichsform).
     int gelesenesJahr = 0;
     QSet<QString> namen;
-    const QString endung = QLatin1Char('.') + sitzung().AktuellerName.toLower();
+    const QString endung = QLatin1Char('.') + Vergleichsform(Tagesendung(sitzung().AktuellerName));
     QDate d = von;
     for (;;) {
         d = d.addDays(richtung);
@@ -71,7 +71,7 @@ QDate SucheEintragSchrittweise(const QDate& von, int richtung)
             namen.clear();
             const QDir ordner(Datenordner() + QLatin1Char('/') + QString::number(d.year()));
             for (const QString& n : ordner.entryList(QDir::Files | QDir::Hidden | QDir::System))
-                namen.insert(n.toLower());
+                namen.insert(Vergleichsform(n));
         }
         if (namen.contains(Tagesname(d) + endung))
             return d;
@@ -241,7 +241,7 @@ bool LoescheKarnelioDateien(const std::function<void(const QString&)>& status)
         return true;
     ErstelleTagesliste(false);
     const QVector<qint32> tage = tagesindex().tage();
-    const QString endung = QLatin1Char('.') + name.toUpper();
+    const QString endung = QLatin1Char('.') + Tagesendung(name);
     bool ganz = true;
     for (int i = 1; i <= tage.size() && ganz; ++i) {
         if (QRandomGenerator::global()->generateDouble() > 0.9)

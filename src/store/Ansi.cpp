@@ -1,5 +1,7 @@
 #include "store/Ansi.h"
 
+#include <QStringDecoder>
+
 #include <array>
 
 namespace Karnelio {
@@ -80,11 +82,21 @@ QByteArray ZuAnsiVerlustfrei(const QString& text)
     return QByteArray(Utf8Kennung, 3) + text.toUtf8();
 }
 
-QString AusAnsiVerlustfrei(const QByteArray& bytes)
+QString AusAnsiVerlustfrei(const QByteArray& bytes, bool* ungueltig)
 {
-    if (bytes.startsWith(QByteArrayView(Utf8Kennung, 3)))
-        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
-    return AusAnsi(bytes);
+    if (ungueltig)
+        *ungueltig = false;
+    if (!bytes.startsWith(QByteArrayView(Utf8Kennung, 3)))
+        return AusAnsi(bytes);
+    // Nur die Kennung fällt weg: eine zweite BOM dahinter ist ein U+FEFF des Textes
+    // (QString::fromUtf8 verschluckte sie). Ohne Zustand, damit auch eine abgeschnittene
+    // Folge am Ende als Fehler zählt, statt still zu fehlen.
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(QByteArrayView(bytes).sliced(3));
+    if (ungueltig)
+        *ungueltig = utf8.hasError();
+    return text;
 }
 
 } // namespace Karnelio

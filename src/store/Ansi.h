@@ -28,6 +28,8 @@ inline constexpr char Utf8Kennung[] = "\xEF\xBB\xBF";
 // Kennung beginnt), sonst Kennung + UTF-8.
 QByteArray ZuAnsiVerlustfrei(const QString& text);
 // Gegenstück: beginnt bytes mit der Kennung, wird der Rest als UTF-8 gelesen, sonst als Windows-1252.
-QString AusAnsiVerlustfrei(const QByteArray& bytes);
+// Ein U+FEFF am Anfang des Textes selbst bleibt erhalten. Ist der Rest kein gültiges UTF-8,
+// stehen U+FFFD für die falschen Bytes, und *ungueltig (falls angegeben) wird true.
+QString AusAnsiVerlustfrei(const QByteArray& bytes, bool* ungueltig = nullptr);
 
 } // namespace Karnelio

@@ -3,6 +3,7 @@
 #include "config/Ini.h"
 #include "store/Ansi.h"
 #include "store/Datei.h"
+#include "store/Geheimnis.h"
 #include "store/Tagesspeicher.h"
 #include "store/Texthelfer.h"
 
@@ -26,10 +27,27 @@ void SichereSodium()
 
 const unsigned char* u(const char* p) { return reinterpret_cast<const unsigned char*>(p); }
 
+// Die berechneten Kennwortschlüssel K liegen in geschütztem Speicher (sodium_malloc: gegen
+// Auslagern gesperrt, mit Wächterseiten) und werden beim Vergessen überschrieben. Der Merkname
+// eines K ist ein Hash von (Kennwort, Name, Programmschlüssel) mit einem zufälligen Schlüssel
+// dieses Prozesses: ohne ihn lässt sich aus einem Merknamen kein Kennwort durchprobieren.
 struct Schluesselablage {
     QMutex sperre;
     std::optional<QString> programmschluessel;
-    QHash<QByteArray, QByteArray> kennwortschluessel;   // Hash von (Kennwort, Name, Programmschlüssel) -> K
+    QHash<QByteArray, unsigned char*> kennwortschluessel;   // Merkname -> K (Schluessellaenge Bytes)
+    unsigned char* merkschluessel = nullptr;
+
+    void vergiss()
+    {
+        for (unsigned char* k : std::as_const(kennwortschluessel))
+            sodium_free(k);   // überschreibt vor der Freigabe
+        kennwortschluessel.clear();
+    }
+    ~Schluesselablage()
+    {
+        vergiss();
+        sodium_free(merkschluessel);
+    }
 };
 
 Schluesselablage& ablage()
@@ -127,38 +145,63 @@ QString KarnelioAusDateiname(const QString& dateiname)
 
 QByteArray Kennwortschluessel(const QString& kennwort, const QString& name)
 {
-    const QByteArray wort = OhneEndLeerzeichen(kennwort).toUtf8();
+    QByteArray wort = OhneEndLeerzeichen(kennwort).toUtf8();
+    const VergissAmEnde vergissWort(wort);
     if (wort.isEmpty())
         return {};
+    SichereSodium();
     const QByteArray karnelio = name.toUpper().toUtf8();
     const QByteArray programm = Programmschluessel().toUtf8();
-    const QByteArray merkname = Hash(32, {QByteArrayLiteral("Karnelio.Merkname"), wort, karnelio, programm});
+    const auto alsBytes = [](const unsigned char* k) {
+        return QByteArray(reinterpret_cast<const char*>(k), Schluessellaenge);
+    };
 
     Schluesselablage& a = ablage();
+    QByteArray merkname;
     {
         QMutexLocker l(&a.sperre);
+        if (!a.merkschluessel) {
+            a.merkschluessel = static_cast<unsigned char*>(sodium_malloc(Schluessellaenge));
+            if (!a.merkschluessel)
+                qFatal("Karnelio: kein geschützter Speicher für Schlüssel");
+            randombytes_buf(a.merkschluessel, Schluessellaenge);
+        }
+        merkname = Hash(32, {QByteArrayLiteral("Karnelio.Merkname"), wort, karnelio, programm},
+                        QByteArray::fromRawData(reinterpret_cast<const char*>(a.merkschluessel), Schluessellaenge));
         const auto it = a.kennwortschluessel.constFind(merkname);
         if (it != a.kennwortschluessel.cend())
-            return *it;
+            return alsBytes(*it);
     }
     const QByteArray salz = Hash(crypto_pwhash_SALTBYTES, {QByteArrayLiteral("Karnelio.Salz"), karnelio, programm});
-    QByteArray k(Schluessellaenge, '\0');
-    if (crypto_pwhash(reinterpret_cast<unsigned char*>(k.data()), size_t(k.size()), wort.constData(),
-                      size_t(wort.size()), u(salz.constData()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                      crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0)
+    auto* k = static_cast<unsigned char*>(sodium_malloc(Schluessellaenge));
+    if (!k)
+        qFatal("Karnelio: kein geschützter Speicher für Schlüssel");
+    if (crypto_pwhash(k, Schluessellaenge, wort.constData(), size_t(wort.size()), u(salz.constData()),
+                      crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
+                      crypto_pwhash_ALG_ARGON2ID13) != 0)
         qFatal("Karnelio: zu wenig Speicher für die Kennwortableitung");
     QMutexLocker l(&a.sperre);
+    const auto it = a.kennwortschluessel.constFind(merkname);
+    if (it != a.kennwortschluessel.cend()) {
+        sodium_free(k);   // ein anderer Faden war schneller
+        return alsBytes(*it);
+    }
     a.kennwortschluessel.insert(merkname, k);
-    return k;
+    return alsBytes(k);
 }
 
 void VergissKennwortschluessel()
 {
     Schluesselablage& a = ablage();
     QMutexLocker l(&a.sperre);
-    for (QByteArray& k : a.kennwortschluessel)
-        sodium_memzero(k.data(), size_t(k.size()));
-    a.kennwortschluessel.clear();
+    a.vergiss();
+}
+
+int GemerkteKennwortschluessel()
+{
+    Schluesselablage& a = ablage();
+    QMutexLocker l(&a.sperre);
+    return int(a.kennwortschluessel.size());
 }
 
 QByteArray NeuesKennwortfeld(const QByteArray& schluessel)

@@ -9,7 +9,8 @@
 //   3. der Tagestext (Windows-1252 bzw. verlustfreie Form), mit dem Kennwortschlüssel K durch
 //      XChaCha20 verschlüsselt; die Nonce ist ein Hash aus Dateiname und den 7 Zufallsbytes.
 // K entsteht aus dem Kennwort durch Argon2id (crypto_pwhash), Salz aus Karnelio-Name und
-// Programmschlüssel; er wird je Kennwort und Karnelio einmal berechnet und im Speicher gehalten.
+// Programmschlüssel; er wird je Kennwort und Karnelio einmal berechnet und in geschütztem
+// Speicher gehalten (sodium_malloc), bis ein Karnelio geschlossen oder das Kennwort geändert wird.
 // Der Prüfwert ist ein mit K verschlüsselter Hash der 7 Zufallsbytes.
 //
 // Bewusst in Kauf genommen, um das Dateiformat zu halten: kein Echtheitsnachweis (ein
@@ -41,9 +42,13 @@ QString KarnelioAusDateiname(const QString& dateiname);
 // Der Kennwortschlüssel K (32 Bytes) für kennwort im Karnelio name; leer bei leerem Kennwort.
 // Das Kennwort gilt ohne Leerzeichen am Ende (wie ein mit Leerzeichen aufgefülltes Feld).
 // Die langsame Ableitung geschieht je (Kennwort, Karnelio, Programmschlüssel) nur einmal.
+// Das Ergebnis ist eine Kopie: wer sie länger hält, vergisst sie danach (store/Geheimnis.h).
 QByteArray Kennwortschluessel(const QString& kennwort, const QString& name);
-// Vergisst alle berechneten Schlüssel (z. B. beim Schließen eines Karnelios).
+// Vergisst alle berechneten Schlüssel (überschrieben): beim Schließen oder Wechseln eines
+// Karnelios, nach einer Kennwortänderung und am Programmende.
 void VergissKennwortschluessel();
+// Wie viele Schlüssel gerade gemerkt sind (für Tests).
+int GemerkteKennwortschluessel();
 
 // Ein neues Kennwortfeld im Klartext (15 Bytes: Prüfwert + frische Zufallsbytes).
 QByteArray NeuesKennwortfeld(const QByteArray& schluessel);

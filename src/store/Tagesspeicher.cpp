@@ -7,6 +7,7 @@
 #include "config/Uhr.h"
 #include "store/Ansi.h"
 #include "store/Datei.h"
+#include "store/Geheimnis.h"
 #include "store/Schutz.h"
 
 #include <QDir>
@@ -50,6 +51,15 @@ GelesenerTag Fehlerhaft(Lesestatus status, const QString& meldung, bool geschuet
 QString Unveraendert()
 {
     return QStringLiteral(" Der Tag wird nicht gezeigt, die Datei bleibt unverändert.");
+}
+
+// Eine Tagesdatei mit UTF-8-Kennung, hinter der kein gültiges UTF-8 steht.
+QString KeinUtf8(const QString& pfad)
+{
+    return QStringLiteral("Die Tagesdatei »%1« ist beschädigt: sie ist als UTF-8 gekennzeichnet, enthält aber "
+                          "ungültige Bytes (gezeigt als »\uFFFD«). Die Datei bleibt unverändert, solange Sie "
+                          "den Tag nicht ändern; beim Speichern einer Änderung gehen diese Bytes verloren.")
+        .arg(pfad);
 }
 
 Schreibergebnis Misslungen(const QString& dateiname, int err, const QString& grund)
@@ -108,9 +118,15 @@ QString Tagesname(const QDate& datum)
     return datum.toString(QStringLiteral("yyyyMMdd"));
 }
 
+QString Tagesendung(const QString& name)
+{
+    // Dieselbe Form, nach der Dateinamen verglichen werden: so findet jede Suche die Tage.
+    return Vergleichsform(name);
+}
+
 QString Tagesdatei(const QDate& datum, const QString& name)
 {
-    return Tagesname(datum) + QLatin1Char('.') + name.toUpper();
+    return Tagesname(datum) + QLatin1Char('.') + Tagesendung(name);
 }
 
 QString Tagespfad(const QString& dateiname)
@@ -148,7 +164,9 @@ GelesenerTag LeseTag(const QString& dateiname)
     const Tagesinhalt inhalt = ZerlegeTag(std::move(gelesen.daten));
     GelesenerTag tag;
     if (!inhalt.geschuetzt) {
-        tag.text = AusAnsiVerlustfrei(inhalt.rumpf);
+        tag.text = AusAnsiVerlustfrei(inhalt.rumpf, &tag.beschaedigt);
+        if (tag.beschaedigt)
+            tag.meldung = KeinUtf8(pfad);
         return tag;
     }
     if (inhalt.beschaedigt)
@@ -160,10 +178,13 @@ GelesenerTag LeseTag(const QString& dateiname)
 
     const QString name = KarnelioAusDateiname(dateiname);
     for (int versuch = 0;; ++versuch) {
-        const QByteArray k = Kennwortschluessel(sitzung().Lesekennwort, name);
+        QByteArray k = Kennwortschluessel(sitzung().Lesekennwort, name);
+        const VergissAmEnde vergissK(k);
         if (FeldPasst(inhalt.feld, k)) {
-            tag.text = AusAnsiVerlustfrei(EntschluesseleTag(dateiname, inhalt, k));
+            tag.text = AusAnsiVerlustfrei(EntschluesseleTag(dateiname, inhalt, k), &tag.beschaedigt);
             tag.geschuetzt = true;
+            if (tag.beschaedigt)
+                tag.meldung = KeinUtf8(pfad);
             return tag;
         }
         const auto frage = sitzung().KennwortFrage;
@@ -226,8 +247,11 @@ Schreibergebnis SchreibeTag(const QString& dateiname, const QString& text)
     }
 
     QByteArray bytes = ZuAnsiVerlustfrei(text);
-    if (!s.Schreibkennwort.isEmpty())
-        bytes = SchuetzeTag(dateiname, bytes, Kennwortschluessel(s.Schreibkennwort, KarnelioAusDateiname(dateiname)));
+    if (!s.Schreibkennwort.isEmpty()) {
+        QByteArray k = Kennwortschluessel(s.Schreibkennwort, KarnelioAusDateiname(dateiname));
+        const VergissAmEnde vergissK(k);
+        bytes = SchuetzeTag(dateiname, bytes, k);
+    }
     if (const Dateifehler f = SchreibeAtomar(pfad, bytes); !f.ok())
         return Misslungen(dateiname, f);
     return {};

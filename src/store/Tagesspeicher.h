@@ -13,6 +13,10 @@ namespace Karnelio {
 
 // "yyyymmdd" des Datums, z. B. "19970105".
 QString Tagesname(const QDate& datum);
+// Die Endung der Tagesdateien des Karnelios name: der Name in Großbuchstaben ("Txt" -> "TXT",
+// "Fuß" -> "FUSS", "Öle" -> "ÖLE"). Wer Tagesdateien benennt, nimmt diese Endung; wer sie
+// sucht, vergleicht nach GleicherDateiname (config/Ordner.h).
+QString Tagesendung(const QString& name);
 // Dateiname eines Tages im Karnelio name: "19970105.TXT".
 QString Tagesdatei(const QDate& datum, const QString& name);
 // Voller Pfad einer Tagesdatei: Datenordner/1997/19970105.TXT.
@@ -27,8 +31,12 @@ enum class Lesestatus {
 struct GelesenerTag {
     QString text;
     Lesestatus status = Lesestatus::Ok;
-    QString meldung;      // deutscher Text bei Gesperrt/Fehler
+    QString meldung;      // deutscher Text bei Gesperrt/Fehler, oder wenn beschaedigt
     bool geschuetzt = false;
+    // Ok, aber die Datei ist beschädigt (hinter der UTF-8-Kennung kein gültiges UTF-8): der
+    // Text zeigt U+FFFD für die falschen Bytes. Die Datei wird nur ersetzt, wenn der Benutzer
+    // den Tag ändert; meldung sagt das auf Deutsch.
+    bool beschaedigt = false;
 };
 
 // Liest einen Tag; fehlt seine Datei oder sein Jahresordner, ist der Text leer. Passt das

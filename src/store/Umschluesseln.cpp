@@ -210,9 +210,9 @@ Mengenergebnis SchluesseleTageUm(const QStringList& dateinamen, const QByteArray
         Entferne(j.neu);   // Rest eines abgebrochenen Laufs
         const QByteArray ordner = QFile::encodeName(j.ordner);
         const QByteArray ziel = QFile::encodeName(j.neu);
-        QHash<QString, int> unsere;   // Dateiname in Kleinbuchstaben -> Stelle
+        QHash<QString, int> unsere;   // Vergleichsform des Dateinamens -> Stelle
         for (int i : j.tage)
-            unsere.insert(dateinamen.at(i).toLower(), i);
+            unsere.insert(Vergleichsform(dateinamen.at(i)), i);
         bool geht = ::lstat(ordner.constData(), &j.stand) == 0 && S_ISDIR(j.stand.st_mode)
                     && ::mkdir(ziel.constData(), j.stand.st_mode & 07777) == 0;
         DIR* verzeichnis = geht ? ::opendir(ordner.constData()) : nullptr;
@@ -227,7 +227,7 @@ Mengenergebnis SchluesseleTageUm(const QStringList& dateinamen, const QByteArray
                 continue;
             const QByteArray von = ordner + '/' + eintrag;
             const QByteArray nach = ziel + '/' + eintrag;
-            const auto it = unsere.constFind(QFile::decodeName(eintrag).toLower());
+            const auto it = unsere.constFind(Vergleichsform(QFile::decodeName(eintrag)));
             if (it == unsere.cend()) {
                 // Alles andere (Tage anderer Karnelios, aufbewahrte Dateien) kommt unverändert mit.
                 geht = ::link(von.constData(), nach.constData()) == 0;

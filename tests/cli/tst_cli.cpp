@@ -2,11 +2,25 @@
 // würde, über die Befehle im selben Prozess.
 #include "cli/Befehle.h"
 #include "config/Sitzung.h"
+#include "store/Schutz.h"
 #include "testhilfe/Kommandozeilenlauf.h"
 #include "testhilfe/Testumgebung.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QtTest/QTest>
+
+#include <csignal>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 using namespace Karnelio;
 
@@ -15,6 +29,108 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 const QString TagDatei = QStringLiteral("1997/19970105.TXT");
+
+// karnelio-cli an einem eigenen Pseudoterminal, als dessen Sitzung (wie aus einer Shell);
+// KARNELIO_KENNWORT ist nicht gesetzt, also wird am Terminal gefragt. Der Test hält beide
+// Seiten des Terminals offen, um seinen Zustand auch nach dem Ende des Programms zu sehen.
+struct Terminallauf {
+    pid_t pid = -1;
+    int master = -1;
+    int slave = -1;
+    QByteArray gelesen;
+
+    explicit Terminallauf(const QStringList& argumente)
+    {
+        if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+            return;
+        QList<QByteArray> umgebung, args{QByteArray(KARNELIO_CLI)};
+        for (char** e = environ; *e; ++e)
+            if (!QByteArray(*e).startsWith("KARNELIO_KENNWORT"))
+                umgebung << QByteArray(*e);
+        for (const QString& a : argumente)
+            args << a.toUtf8();
+        std::vector<char*> envp, argv;
+        for (QByteArray& e : umgebung)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        for (QByteArray& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid = ::fork();
+        if (pid == 0) {
+            ::setsid();
+            ::ioctl(slave, TIOCSCTTY, 0);
+            ::dup2(slave, 0);
+            ::dup2(slave, 1);
+            ::dup2(slave, 2);
+            ::close(master);
+            ::close(slave);
+            ::execve(argv[0], argv.data(), envp.data());
+            ::_exit(127);
+        }
+    }
+    ~Terminallauf()
+    {
+        if (pid > 0 && ::waitpid(pid, nullptr, WNOHANG) == 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+        ::close(master);
+        ::close(slave);
+    }
+    // Liest, was binnen ms am Terminal ankommt.
+    void lies(int ms)
+    {
+        pollfd p {master, POLLIN, 0};
+        if (::poll(&p, 1, ms) > 0 && (p.revents & POLLIN)) {
+            char puffer[256];
+            const ssize_t n = ::read(master, puffer, sizeof puffer);
+            if (n > 0)
+                gelesen.append(puffer, n);
+        }
+    }
+    // Liest, bis text erschienen ist (höchstens eine Minute).
+    bool warteAuf(const QByteArray& text)
+    {
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!gelesen.contains(text) && uhr.elapsed() < 60000)
+            lies(100);
+        return gelesen.contains(text);
+    }
+    bool echo() const
+    {
+        termios t {};
+        return ::tcgetattr(slave, &t) == 0 && (t.c_lflag & ECHO);
+    }
+    // Wartet auf das Ende; der Rückgabewert, -1 wenn es nicht normal endete.
+    int ende()
+    {
+        int status = 0;
+        for (int i = 0; i < 600; ++i) {
+            lies(100);   // was ankommt, damit das Programm nicht blockiert
+            if (::waitpid(pid, &status, WNOHANG) == pid) {
+                pid = -1;
+                lies(100);
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1000 - WTERMSIG(status);
+            }
+        }
+        return -1;
+    }
+};
+
+// Die Grenze für Speicherabbilder eines laufenden Prozesses ("Max core file size" in
+// /proc/PID/limits): weich und hart.
+QByteArray Abbildgrenze(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/limits").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray& zeile : f.readAll().split('\n'))
+        if (zeile.startsWith("Max core file size"))
+            return zeile.mid(26).simplified();
+    return {};
+}
 } // namespace
 
 class TstCli : public QObject {
@@ -151,6 +267,7 @@ private slots:
         QTest::newRow("Name mit Punkt") << QStringList{"--karnelio=..x", "schreiben", "05.01.1997"} << QByteArray("x");
         QTest::newRow("--karnelio ohne Namen") << QStringList{"--karnelio"} << QByteArray();
         QTest::newRow("kein UTF-8") << QStringList{"schreiben", "05.01.1997"} << QByteArray("Gr\xFC\xDF" "e");
+        QTest::newRow("UTF-8 am Ende abgeschnitten") << QStringList{"schreiben", "05.01.1997"} << QByteArray("Gr\xC3");
     }
     void falscherAufruf()
     {
@@ -225,6 +342,128 @@ private slots:
         else
             QCOMPARE(umgebung->gibtEs(QStringLiteral("1997/19970106.TXT")), code == 0);
         QCOMPARE(umgebung->leseDatei(TagDatei), vorher);
+    }
+
+    // Strg+C, SIGTERM oder SIGHUP an der Kennwortfrage: das Terminal bekommt sein Echo zurück,
+    // das Programm endet mit 128 + Signal. Mit einer Eingabe läuft es normal weiter.
+    void signalAnDerKennwortfrageStelltDasTerminalWiederHer_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("Strg+C") << int(SIGINT);
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::newRow("Eingabe") << 0;
+    }
+    void signalAnDerKennwortfrageStelltDasTerminalWiederHer()
+    {
+        QFETCH(int, signal);
+        QCOMPARE(starte({"schreiben", "05.01.1997"}, "Heute").code, 0);
+        QCOMPARE(starte({"kennwort"}, {}, {}, QStringLiteral("abcde")).code, 0);
+        Terminallauf t({QStringLiteral("lesen"), QStringLiteral("05.01.1997")});
+        QVERIFY(t.pid > 0);
+        QVERIFY(t.echo());
+        QVERIFY2(t.warteAuf("Kennwort f\xC3\xBCr das Karnelio"), t.gelesen.constData());
+        QVERIFY(!t.echo());
+        if (signal == SIGINT)
+            QCOMPARE(::write(t.master, "ab\x03", 3), ssize_t(3));   // halb getippt, dann Strg+C
+        else if (signal != 0)
+            QCOMPARE(::kill(t.pid, signal), 0);
+        else
+            QCOMPARE(::write(t.master, "abcde\n", 6), ssize_t(6));
+        QCOMPARE(t.ende(), signal ? 128 + signal : 0);
+        QVERIFY(t.echo());
+        if (signal == 0)
+            QVERIFY2(t.gelesen.contains("Heute"), t.gelesen.constData());
+        else
+            QVERIFY(!t.gelesen.contains("Heute"));
+    }
+
+    // Ein Kennwort in Speicherabbildern: das Programm erlaubt keine (weich und hart 0).
+    void keineSpeicherabbilder()
+    {
+        QProcess p;
+        p.start(QStringLiteral(KARNELIO_CLI), {QStringLiteral("schreiben"), QStringLiteral("05.01.1997")});
+        QVERIFY(p.waitForStarted());
+        // Es wartet auf die Eingabe; bis dahin hat main() längst begonnen.
+        QTest::qWait(500);
+        QTRY_COMPARE_WITH_TIMEOUT(Abbildgrenze(p.processId()), QByteArray("0 0 bytes"), 30000);
+        p.write("x");
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+    }
+
+    // Nach einem Befehl sind Kennwörter und Schlüssel vergessen.
+    void befehlVergisstDieSchluessel()
+    {
+        QCOMPARE(starte({"schreiben", "05.01.1997"}, "Heute").code, 0);
+        QCOMPARE(starte({"kennwort"}, {}, {}, QStringLiteral("abcde")).code, 0);
+        Kommandozeile::Umgebung u;
+        u.kennwortAusUmgebung = QStringLiteral("abcde");
+        const Lauf l = FuehreCliAus({QStringLiteral("lesen"), QStringLiteral("05.01.1997")}, u);
+        QCOMPARE(l.code, 0);
+        QCOMPARE(l.aus, QByteArray("Heute\n"));
+        QCOMPARE(GemerkteKennwortschluessel(), 0);
+    }
+
+    // Namen, die groß geschrieben länger werden ("ß" -> "SS") oder Umlaute tragen: ihre Tage
+    // werden gefunden, gelesen, gezählt und beim Kennwortwechsel neu geschrieben.
+    void karnelioMitSzUndUmlaut_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("endung");
+        QTest::addColumn<QString>("vonWindows");   // eine Datei in anderer Schreibweise
+        QTest::newRow("Fuß") << QStringLiteral("Fuß") << QStringLiteral("FUSS") << QStringLiteral("19970107.fuß");
+        QTest::newRow("Öle") << QStringLiteral("Öle") << QStringLiteral("ÖLE") << QStringLiteral("19970107.öle");
+    }
+    void karnelioMitSzUndUmlaut()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, endung);
+        QFETCH(QString, vonWindows);
+        const QStringList k{QStringLiteral("--karnelio"), name};
+        QCOMPARE(starte(k + QStringList{"schreiben", "05.01.1997"}, "Erster").code, 0);
+        QCOMPARE(starte(k + QStringList{"schreiben", "06.01.1997"}, "Zweiter").code, 0);
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970105.") + endung), QByteArray("Erster"));
+        umgebung->schreibeDatei(QStringLiteral("1997/") + vonWindows, "Dritter");
+
+        Lauf l = starte(k + QStringList{"tage"});
+        QCOMPARE(l.code, 0);
+        QCOMPARE(l.aus, QByteArray("05.01.1997\n06.01.1997\n07.01.1997\n"));
+        QCOMPARE(starte(k + QStringList{"tage", "--anzahl"}).aus, QByteArray("3\n"));
+        QCOMPARE(starte(k + QStringList{"lesen", "06.01.1997"}).aus, QByteArray("Zweiter\n"));
+        QCOMPARE(starte(k + QStringList{"lesen", "07.01.1997"}).aus, QByteArray("Dritter\n"));
+
+        l = starte(k + QStringList{"kennwort"}, {}, {}, QStringLiteral("abcde"));
+        QCOMPARE(l.code, 0);
+        QCOMPARE(l.aus, QByteArray("Kennwortschutz gesetzt: 3 Tage mit dem neuen Kennwort neu geschrieben.\n"));
+        for (const QString& datei : {QStringLiteral("19970105.") + endung, vonWindows})
+            QVERIFY(umgebung->leseDatei(QStringLiteral("1997/") + datei).startsWith("..Karnelio verschl\xFCsselt "));
+        QCOMPARE(starte(k + QStringList{"lesen", "07.01.1997"}, {}, QStringLiteral("abcde")).aus, QByteArray("Dritter\n"));
+        QCOMPARE(starte(k + QStringList{"lesen", "05.01.1997"}, {}, QStringLiteral("abcdf")).code, 2);
+        QCOMPARE(starte(k + QStringList{"schreiben", "08.01.1997"}, "Vierter", QStringLiteral("abcde")).code, 0);
+        QVERIFY(umgebung->leseDatei(QStringLiteral("1997/19970108.") + endung).startsWith("..Karnelio verschl\xFCsselt "));
+        // Ein anderes Karnelio sieht diese Tage nicht.
+        QCOMPARE(starte({"tage", "--anzahl"}).aus, QByteArray("0\n"));
+    }
+
+    // Hinter der UTF-8-Kennung kein gültiges UTF-8: gelesen mit Ersatzzeichen und einer
+    // Meldung; die Datei bleibt, wie sie ist (auch ein Kennwortwechsel behält ihre Bytes).
+    void beschaedigterTag()
+    {
+        const QByteArray kaputt = "\xEF\xBB\xBF" "a\xFF" "b";
+        umgebung->schreibeDatei(TagDatei, kaputt);
+        Lauf l = starte({"lesen", "05.01.1997"});
+        QCOMPARE(l.code, 0);
+        QCOMPARE(l.aus, QByteArray("a\xEF\xBF\xBD" "b\n"));
+        QVERIFY2(l.fehler.contains("ist besch\xC3\xA4" "digt"), l.fehler.constData());
+        QCOMPARE(umgebung->leseDatei(TagDatei), kaputt);
+        QCOMPARE(starte({"kennwort"}, {}, {}, QStringLiteral("abcde")).code, 0);
+        l = starte({"lesen", "05.01.1997"}, {}, QStringLiteral("abcde"));
+        QCOMPARE(l.aus, QByteArray("a\xEF\xBF\xBD" "b\n"));
+        QVERIFY(l.fehler.contains("ist besch\xC3\xA4" "digt"));
+        QCOMPARE(starte({"kennwort"}, {}, QStringLiteral("abcde"), QString()).code, 0);
+        QCOMPARE(umgebung->leseDatei(TagDatei), kaputt);
     }
 };
 

@@ -2,9 +2,11 @@
 #include "config/Start.h"
 #include "testhilfe/Testumgebung.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QtTest/QTest>
+#include <algorithm>
 
 using namespace Karnelio;
 
@@ -37,6 +39,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(InstanzWache::Sperrdatei())
                                      && QFileInfo::exists(InstanzWache::Socketname()),
                                  60000);
+
+        // Keine Speicherabbilder (Kennwörter und Schlüssel im Speicher): weich und hart 0.
+        QFile grenzen(QStringLiteral("/proc/%1/limits").arg(erster.processId()));
+        QVERIFY(grenzen.open(QIODevice::ReadOnly));
+        const QList<QByteArray> zeilen = grenzen.readAll().split('\n');
+        const auto kern = std::find_if(zeilen.cbegin(), zeilen.cend(),
+                                       [](const QByteArray& z) { return z.startsWith("Max core file size"); });
+        QVERIFY(kern != zeilen.cend());
+        QCOMPARE(kern->mid(26).simplified(), QByteArray("0 0 bytes"));
 
         QProcess zweiter;
         richteEin(zweiter);

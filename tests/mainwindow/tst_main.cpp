@@ -1,19 +1,26 @@
 // Das Hauptfenster, bedient über die Namen seiner Steuerelemente.
 #include "calendar/Tagesindex.h"
+#include "config/DialogeQt.h"
 #include "config/Hilfe.h"
 #include "config/Ini.h"
+#include "config/KennwortFenster.h"
 #include "config/OeffnenDialog.h"
 #include "config/Sitzung.h"
 #include "config/Start.h"
+#include "config/Titel.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/Sitzungsende.h"
+#include "store/Schutz.h"
+#include "store/Tagesspeicher.h"
 #include "testhilfe/Testumgebung.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -74,6 +81,15 @@ class TstMain : public QObject {
     }
     void gehe(const char* datum) { fenster->SetzeDatumText(QString::fromLatin1(datum)); }
     void beschreibung() { umgebung->schreibeDatei(QStringLiteral("Info.Txt"), "Mein Tagebuch\r\n"); }
+    // Ein mit "geheim1" geschützter Tag im Karnelio Txt; danach ist die Sitzung wie beim Start.
+    void geschuetzterTag(const QString& datei, const QString& text)
+    {
+        sitzung().AktuellerName = QStringLiteral("Txt");
+        sitzung().Schreibkennwort = QStringLiteral("geheim1");
+        QVERIFY(SchreibeTag(datei, text).ok);
+        SetzeSitzungZurueck();
+        VergissKennwortschluessel();
+    }
 
 private slots:
     void init()
@@ -565,6 +581,153 @@ private slots:
         QVERIFY(text()->toPlainText().isEmpty());
         befehl("PulBeenden");
         QTRY_VERIFY(!OffeneHilfe() || !OffeneHilfe()->isVisible());
+    }
+
+    // Eine Frage beim Start, sofort beantwortet, während nur das Titelfenster steht (es zählt
+    // für Qt nicht als Fenster): das Programm läuft weiter. Wie in main(), mit echten Fenstern.
+    void startfrageSofortBeantwortetBeendetNicht_data()
+    {
+        QTest::addColumn<bool>("geschuetzt");
+        QTest::newRow("Beschreibung") << false;
+        QTest::newRow("Kennwort und Beschreibung") << true;
+    }
+    void startfrageSofortBeantwortetBeendetNicht()
+    {
+        QFETCH(bool, geschuetzt);
+        if (geschuetzt)
+            geschuetzterTag(QStringLiteral("19970101.TXT"), QStringLiteral("Geheim"));
+        setzeDialoge(std::make_unique<DialogeQt>());   // die geskripteten sind damit weg
+        EndeNurAusdruecklich();
+        Sitzungsende ende([] { return true; });
+        // Das Titelfenster zählt für Qt nicht als Fenster. Es bleibt hier ungezeigt: offscreen
+        // würde es aktiv und damit zum Eltern der Fragen, unter X (ohne Fensterverwaltung) nicht.
+        Titel titel;
+        titel.strgGedrueckt = [] { return false; };
+        titel.systemlaufzeit = [] { return qint64(3600000); };   // wartet zwei Sekunden
+        fenster = std::make_unique<Main>();
+        titel.setzeHauptfenster(fenster.get());
+
+        QStringList beantwortet;
+        QTimer danach;   // nach der letzten Antwort: läuft das Programm noch?
+        danach.setSingleShot(true);
+        connect(&danach, &QTimer::timeout, [] { QCoreApplication::exit(42); });
+        QTimer antworter;
+        connect(&antworter, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (!w->isVisible())
+                    continue;
+                if (auto* p = qobject_cast<PasswortEingabe*>(w)) {
+                    beantwortet << p->windowTitle();
+                    p->findChild<QLineEdit*>(QStringLiteral("TxtPWin"))->setText(QStringLiteral("geheim1"));
+                    p->befOk_Click();
+                } else if (auto* d = qobject_cast<QInputDialog*>(w)) {
+                    beantwortet << d->windowTitle();
+                    d->accept();
+                } else {
+                    continue;
+                }
+                // Noch 0,8 Sekunden nach der letzten Antwort; das Titelfenster steht weiter.
+                danach.start(800);
+            }
+        });
+        antworter.start(10);
+        QTimer::singleShot(60000, [] { QCoreApplication::exit(99); });
+        const int code = QApplication::exec();
+        antworter.stop();
+        fenster->beenden = [](int) {};
+        QApplication::setQuitOnLastWindowClosed(true);
+
+        QCOMPARE(code, 42);
+        QStringList soll{QStringLiteral("Beschreibung")};
+        if (geschuetzt)
+            soll.prepend(QStringLiteral("Kennwortabfrage"));
+        QCOMPARE(beantwortet, soll);
+        QVERIFY(!titel.uebergeben());
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("Info.Txt")), QByteArray("Txt\r\n"));
+    }
+
+    void beendenLaesstDasBarometerUnberuehrt()
+    {
+        beschreibung();
+        const QByteArray stimmung = "[Txt]\r\nBarometer=1\r\n";
+        umgebung->schreibeDatei(QStringLiteral("Stimmung.Ini"), stimmung);
+        starte();
+        fenster->close();
+        QCOMPARE(beendet, QList<int>{0});
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("Stimmung.Ini")), stimmung);
+        // Ohne Eintrag entsteht auch keiner.
+        umgebung->schreibeDatei(QStringLiteral("Stimmung.Ini"), "[Abc]\r\nBarometer=1\r\n");
+        beendet.clear();
+        starte();
+        fenster->close();
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("Stimmung.Ini")), QByteArray("[Abc]\r\nBarometer=1\r\n"));
+    }
+
+    // Ungültiges UTF-8 hinter der Kennung: gezeigt mit Ersatzzeichen und einer Meldung; die
+    // Datei bleibt, bis der Text wirklich geändert wird.
+    void beschaedigterTagBleibtBisZurAenderung()
+    {
+        beschreibung();
+        const QByteArray kaputt = "\xEF\xBB\xBF" "Anfang \xFF\xFE Ende";
+        umgebung->schreibeDatei(QStringLiteral("1997/19970105.TXT"), kaputt);
+        starte();
+        QCOMPARE(text()->toPlainText(), QStringLiteral("Anfang \uFFFD\uFFFD Ende"));
+        const auto& aufrufe = umgebung->dialoge().aufrufe();
+        QCOMPARE(aufrufe.size(), 1);
+        QCOMPARE(aufrufe.first().titel, QStringLiteral("Karnelio, Tag beschädigt"));
+        QVERIFY2(aufrufe.first().text.contains(QStringLiteral("ist beschädigt")), qPrintable(aufrufe.first().text));
+        QVERIFY(text()->isEnabled() && !text()->isReadOnly());
+
+        // Getippt und wieder gelöscht: derselbe Text, die Datei bleibt.
+        QTextCursor c = text()->textCursor();
+        c.movePosition(QTextCursor::End);
+        text()->setTextCursor(c);
+        tippe(QStringLiteral("!"));
+        QTest::keyClick(text(), Qt::Key_Backspace);
+        QVERIFY(fenster->Geaendert);
+        knopf(1);
+        knopf(0);
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970105.TXT")), kaputt);
+        fenster->ZeitAutosave_Timer();
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970105.TXT")), kaputt);
+
+        // Wirklich geändert: jetzt wird ersetzt.
+        c = text()->textCursor();
+        c.movePosition(QTextCursor::End);
+        text()->setTextCursor(c);
+        tippe(QStringLiteral("!"));
+        knopf(1);
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970105.TXT")),
+                 QByteArray("\xEF\xBB\xBF" "Anfang \xEF\xBF\xBD\xEF\xBF\xBD Ende!"));
+    }
+
+    void wechselDesKarneliosVergisstKennwoerterUndSchluessel()
+    {
+        beschreibung();
+        geschuetzterTag(QStringLiteral("19970101.TXT"), QStringLiteral("Geheim"));
+        sitzung().ListeKW << QStringLiteral("TXTgeheim1");   // im Speicher gemerkt: keine Frage
+        starte();
+        gehe("01.01.1997");
+        QCOMPARE(text()->toPlainText(), QStringLiteral("Geheim"));
+        QCOMPARE(sitzung().Lesekennwort, QStringLiteral("geheim1"));
+        QVERIFY(GemerkteKennwortschluessel() > 0);
+
+        umgebung->dialoge().antworteEingabe(std::nullopt);   // Beschreibung des neuen Karnelios
+        sitzung().AktuellerName = QStringLiteral("Abc");
+        fenster->OeffneKarnelio(QDate(1997, 1, 5));
+        QCOMPARE(sitzung().AktuellerName, QStringLiteral("Abc"));
+        QVERIFY(sitzung().Lesekennwort.isEmpty() && sitzung().Schreibkennwort.isEmpty());
+        QCOMPARE(GemerkteKennwortschluessel(), 0);
+
+        // Zurück zu Txt (Kennwort aus dem Speicher), dann Programmende: alles vergessen.
+        sitzung().AktuellerName = QStringLiteral("Txt");
+        fenster->OeffneKarnelio(QDate(1997, 1, 1));
+        QCOMPARE(text()->toPlainText(), QStringLiteral("Geheim"));
+        QVERIFY(GemerkteKennwortschluessel() > 0);
+        fenster->beenden = [](int) {};
+        fenster.reset();
+        QCOMPARE(GemerkteKennwortschluessel(), 0);
+        QVERIFY(sitzung().Lesekennwort.isEmpty() && sitzung().ListeKW.isEmpty());
     }
 
     void signalSichertDenGezeigtenTag()

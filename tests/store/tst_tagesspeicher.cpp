@@ -574,6 +574,66 @@ private slots:
         QVERIFY(KennwortPasst(*gespeichert, QStringLiteral("abc"), QStringLiteral("TXT")));
         QVERIFY(!GespeichertesKennwortfeld(QStringLiteral("19970106.TXT")).has_value());
     }
+
+    // Gemerkte Schlüssel: je Kennwort einer, vergessen wird alles; danach entsteht derselbe.
+    void schluesselVergessen()
+    {
+        VergissKennwortschluessel();
+        const QByteArray k = Kennwortschluessel(QStringLiteral("abcde"), QStringLiteral("TXT"));
+        Kennwortschluessel(QStringLiteral("abcde  "), QStringLiteral("Txt"));
+        QCOMPARE(GemerkteKennwortschluessel(), 1);
+        Kennwortschluessel(QStringLiteral("fghij"), QStringLiteral("TXT"));
+        QCOMPARE(GemerkteKennwortschluessel(), 2);
+        VergissKennwortschluessel();
+        QCOMPARE(GemerkteKennwortschluessel(), 0);
+        QCOMPARE(Kennwortschluessel(QStringLiteral("abcde"), QStringLiteral("TXT")), k);
+        VergissKennwortschluessel();
+    }
+
+    // Ein U+FEFF am Anfang des Textes übersteht Speichern und Lesen, ungeschützt und geschützt.
+    void fuehrendesFeffBleibt_data()
+    {
+        QTest::addColumn<QString>("kennwort");
+        QTest::newRow("ungeschützt") << QString();
+        QTest::newRow("geschützt") << QStringLiteral("abcde");
+    }
+    void fuehrendesFeffBleibt()
+    {
+        QFETCH(QString, kennwort);
+        sitzung().Schreibkennwort = kennwort;
+        sitzung().Lesekennwort = kennwort;
+        for (const QString& text : {QStringLiteral("\uFEFFHallo"), QStringLiteral("\uFEFF"),
+                                    QStringLiteral("\uFEFF\uFEFFa\uFEFF"), QStringLiteral("a\uFEFF")}) {
+            QVERIFY(SchreibeTag(Tag, text).ok);
+            if (kennwort.isEmpty())
+                QCOMPARE(umgebung->leseDatei(TagDatei), QByteArray("\xEF\xBB\xBF") + text.toUtf8());
+            const GelesenerTag t = LeseTag(Tag);
+            QCOMPARE(t.status, Lesestatus::Ok);
+            QCOMPARE(t.text, text);
+            QVERIFY(!t.beschaedigt);
+            // Zweimal gespeichert: nichts geht verloren.
+            QVERIFY(SchreibeTag(Tag, t.text).ok);
+            QCOMPARE(LeseTag(Tag).text, text);
+        }
+    }
+
+    // Hinter der UTF-8-Kennung kein gültiges UTF-8: Ok mit Ersatzzeichen, als beschädigt
+    // gemeldet; das Lesen ändert die Datei nicht.
+    void ungueltigesUtf8IstBeschaedigt()
+    {
+        const QByteArray kaputt = "\xEF\xBB\xBF" "Gr\xFC\xDF" "e \xC3";
+        umgebung->schreibeDatei(TagDatei, kaputt);
+        const GelesenerTag t = LeseTag(Tag);
+        QCOMPARE(t.status, Lesestatus::Ok);
+        QVERIFY(t.beschaedigt);
+        QCOMPARE(t.text, QStringLiteral("Gr\uFFFD\uFFFDe \uFFFD"));
+        QVERIFY2(t.meldung.contains(QStringLiteral("ist beschädigt")) && t.meldung.contains(umgebung->pfad(TagDatei)),
+                 qPrintable(t.meldung));
+        QCOMPARE(umgebung->leseDatei(TagDatei), kaputt);
+        // Windows-1252 ohne Kennung ist nie beschädigt.
+        umgebung->schreibeDatei(TagDatei, "Gr\xFC\xDF" "e");
+        QVERIFY(!LeseTag(Tag).beschaedigt);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstTagesspeicher)
