@@ -49,8 +49,7 @@ int main(int argc, char* argv[])
 
     // Das Titelfenster steht, während das Hauptfenster lädt, und zeigt es dann.
     Karnelio::Titel titel;
-    titel.show();
-    QApplication::processEvents();
+    titel.starte();
     Karnelio::Main fenster;
     hauptfenster = &fenster;
     QObject::connect(&wache, &Karnelio::InstanzWache::nachVorn, &fenster, [&fenster] {

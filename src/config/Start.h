@@ -88,8 +88,8 @@ QString Versionstext();
 // Millisekunden seit dem Start des Systems (/proc/uptime); -1, wenn nicht zu erfahren.
 qint64 Systemlaufzeit(const QString& uptimeDatei = QStringLiteral("/proc/uptime"));
 
-// true, wenn das Titelfenster nicht warten soll: "TitelAus" ist 1, oder das System läuft
-// noch keine 40 Sekunden (laufzeitMs zwischen 0 und 39999).
+// true, wenn das Titelfenster gar nicht erscheinen soll: "TitelAus" ist 1, oder das System
+// läuft noch keine 40 Sekunden (laufzeitMs zwischen 0 und 39999).
 bool TitelOhneWarten(qint64 laufzeitMs);
 
 } // namespace Karnelio

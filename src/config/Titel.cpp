@@ -3,6 +3,7 @@
 #include "config/Start.h"
 #include "store/Texthelfer.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
@@ -55,12 +56,26 @@ Titel::Titel(QWidget* eltern)
     m_zeitTitel->setObjectName(QStringLiteral("ZeitTitel"));
     m_zeitTitel->setInterval(100);
     connect(m_zeitTitel, &QTimer::timeout, this, &Titel::ZeitTitel_Timer);
+}
+
+void Titel::starte()
+{
     m_zeitTitel->start();
+    QTimer::singleShot(Zeigeverzug, this, &Titel::zeigeWennNoetig);
+}
+
+void Titel::zeigeWennNoetig()
+{
+    if (m_uebergeben || isVisible() || QApplication::activeModalWidget()
+        || TitelOhneWarten(systemlaufzeit ? systemlaufzeit() : -1))
+        return;
+    show();
 }
 
 void Titel::setzeHauptfenster(QWidget* fenster)
 {
     m_hauptfenster = fenster;
+    ZeitTitel_Timer();
 }
 
 void Titel::ZeitTitel_Timer()
@@ -70,18 +85,16 @@ void Titel::ZeitTitel_Timer()
     ++m_takt;
     if (m_takt == 1) {
         m_halten = strgGedrueckt && strgGedrueckt();
-        m_ohneWarten = TitelOhneWarten(systemlaufzeit ? systemlaufzeit() : -1);
+        if (m_halten)
+            show();   // wer Strg hält, will das Titelfenster sehen
     }
     m_bezLade->setText(QStringLiteral("Lade Programm ") + QString(m_takt % 4, QLatin1Char('.')));
     if (m_halten) {
         if (strgGedrueckt && strgGedrueckt())
             return;
         m_halten = false;
-        m_ohneWarten = true;
     }
-    if (!m_hauptfenster)
-        return;
-    if (m_ohneWarten || m_takt >= Wartetakte)
+    if (m_hauptfenster)
         uebergebe();
 }
 
@@ -91,8 +104,14 @@ void Titel::uebergebe()
     m_zeitTitel->stop();
     if (m_hauptfenster) {
         m_hauptfenster->show();
-        m_hauptfenster->raise();
-        m_hauptfenster->activateWindow();
+        // Steht schon eine Frage, behält sie die Tastatur; das Hauptfenster kommt nur dahinter.
+        if (QWidget* frage = QApplication::activeModalWidget()) {
+            frage->raise();
+            frage->activateWindow();
+        } else {
+            m_hauptfenster->raise();
+            m_hauptfenster->activateWindow();
+        }
     }
     close();
     emit hatUebergeben();
@@ -100,9 +119,8 @@ void Titel::uebergebe()
 
 void Titel::mousePressEvent(QMouseEvent*)
 {
-    // Ein Klick verkürzt das Warten, sobald das Hauptfenster bereit ist.
+    // Ein Klick beendet das Warten auf das Loslassen der Strg-Taste.
     m_halten = false;
-    m_ohneWarten = true;
 }
 
 void Titel::paintEvent(QPaintEvent*)

@@ -1,11 +1,12 @@
 #pragma once
-// Das Titelfenster: steht auf dem Bildschirm, während das Hauptfenster lädt, und übergibt
-// dann an das Hauptfenster.
+// Das Titelfenster: steht auf dem Bildschirm, solange das Hauptfenster lädt, und übergibt
+// an das Hauptfenster, sobald es bereit ist.
 //
-// Sein Zeitgeber tickt alle 100 ms. Ohne Warten übergibt es beim ersten Tick, an dem das
-// Hauptfenster bereit ist, wenn "TitelAus" 1 ist oder das System noch keine 40 Sekunden
-// läuft; sonst nach Wartetakte Ticks. Ist beim ersten Tick eine Strg-Taste gedrückt, wartet
-// es, bis sie losgelassen wird.
+// Es erscheint nur, wenn das Laden länger als Zeigeverzug dauert, und nie, wenn "TitelAus" 1
+// ist oder das System noch keine 40 Sekunden läuft; steht schon eine Frage (modales Fenster),
+// erscheint es nicht mehr, damit es der Frage nicht die Tastatur nimmt. Ist beim ersten Tick
+// eine Strg-Taste gedrückt, erscheint es und wartet, bis sie losgelassen wird. Sein Zeitgeber
+// tickt alle 100 ms.
 
 #include <QPointer>
 #include <QWidget>
@@ -19,12 +20,17 @@ namespace Karnelio {
 class Titel : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int Wartetakte = 20;   // zwei Sekunden
+    static constexpr int Zeigeverzug = 300;   // ms
 
     explicit Titel(QWidget* eltern = nullptr);
 
-    // Das Fenster, das bei der Übergabe gezeigt wird. Ohne Hauptfenster wartet der Titel.
+    // Startet den Zeitgeber und die Uhr bis zum Erscheinen.
+    void starte();
+    // Das Fenster, das bei der Übergabe gezeigt wird; übergeben wird sofort (außer Strg ist
+    // gedrückt). Ohne Hauptfenster wartet der Titel.
     void setzeHauptfenster(QWidget* fenster);
+    // Erscheint, wenn das Laden noch dauert (Zeigeverzug abgelaufen).
+    void zeigeWennNoetig();
 
     // Für Tests austauschbar: Strg-Taste gedrückt? Laufzeit des Systems in ms?
     std::function<bool()> strgGedrueckt;
@@ -46,7 +52,6 @@ private:
     QLabel* m_bezLade;
     QPointer<QWidget> m_hauptfenster;
     int m_takt = 0;
-    bool m_ohneWarten = false;
     bool m_halten = false;
     bool m_uebergeben = false;
 };

@@ -12,6 +12,7 @@
 #include "testhilfe/Testumgebung.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -323,46 +324,68 @@ private slots:
 
     // ------------------------------------------------------------ Titelfenster
 
+    // Übergabe, sobald das Hauptfenster bereit ist; nur eine gehaltene Strg-Taste hält auf.
     void titelUebergabe_data()
     {
-        QTest::addColumn<QString>("titelAus");
-        QTest::addColumn<qint64>("laufzeit");
         QTest::addColumn<bool>("strg");
         QTest::addColumn<int>("takte");   // Tick, an dem übergeben wird
-        QTest::newRow("TitelAus 1") << QStringLiteral("1") << qint64(3600000) << false << 1;
-        QTest::newRow("System frisch gestartet") << QStringLiteral("0") << qint64(20000) << false << 1;
-        QTest::newRow("normal: nach der Wartezeit") << QStringLiteral("0") << qint64(3600000) << false
-                                                    << int(Titel::Wartetakte);
-        QTest::newRow("Strg gehalten: wartet bis zum Loslassen") << QStringLiteral("1") << qint64(3600000) << true
-                                                                 << 30;
+        QTest::newRow("sofort") << false << 1;
+        QTest::newRow("Strg gehalten: wartet bis zum Loslassen") << true << 30;
     }
     void titelUebergabe()
     {
-        QFETCH(QString, titelAus);
-        QFETCH(qint64, laufzeit);
         QFETCH(bool, strg);
         QFETCH(int, takte);
-        SchreibeIni(QString(), QString(), QStringLiteral("TitelAus"), titelAus);
         QWidget haupt;
         Titel titel;
         int takt = 0;
         titel.strgGedrueckt = [&] { return strg && takt < 30; };
-        titel.systemlaufzeit = [&] { return laufzeit; };
-        titel.show();
         QCOMPARE(titel.findChild<QLabel*>(QStringLiteral("bezVersion"))->text(),
                  QStringLiteral("Version 32-Bit ") + Versionstext());
-        // Ohne Hauptfenster wartet der Titel in jedem Fall.
         ++takt;
-        titel.ZeitTitel_Timer();
-        QVERIFY(titel.findChild<QLabel*>(QStringLiteral("bezLade"))->text().startsWith(QStringLiteral("Lade Programm ")));
         titel.setzeHauptfenster(&haupt);
+        QCOMPARE(titel.isVisible(), strg);
         while (!titel.uebergeben() && takt < 100) {
             ++takt;
             titel.ZeitTitel_Timer();
         }
-        QCOMPARE(takt, qMax(takte, 2));
+        QCOMPARE(takt, takte);
         QVERIFY(haupt.isVisible());
         QVERIFY(!titel.isVisible());
+    }
+
+    // Dauert das Laden, erscheint das Titelfenster; nie mit "TitelAus" 1, frisch gestartetem
+    // System oder wenn schon eine Frage steht.
+    void titelErscheintNurWennNoetig_data()
+    {
+        QTest::addColumn<QString>("titelAus");
+        QTest::addColumn<qint64>("laufzeit");
+        QTest::addColumn<bool>("frage");
+        QTest::addColumn<bool>("sichtbar");
+        QTest::newRow("Laden dauert") << QStringLiteral("0") << qint64(3600000) << false << true;
+        QTest::newRow("TitelAus 1") << QStringLiteral("1") << qint64(3600000) << false << false;
+        QTest::newRow("System frisch gestartet") << QStringLiteral("0") << qint64(20000) << false << false;
+        QTest::newRow("eine Frage steht schon") << QStringLiteral("0") << qint64(3600000) << true << false;
+    }
+    void titelErscheintNurWennNoetig()
+    {
+        QFETCH(QString, titelAus);
+        QFETCH(qint64, laufzeit);
+        QFETCH(bool, frage);
+        QFETCH(bool, sichtbar);
+        SchreibeIni(QString(), QString(), QStringLiteral("TitelAus"), titelAus);
+        Titel titel;
+        titel.systemlaufzeit = [&] { return laufzeit; };
+        QDialog offen;
+        if (frage) {
+            offen.setModal(true);
+            offen.show();
+            QTRY_VERIFY(QApplication::activeModalWidget() == &offen);
+        }
+        titel.zeigeWennNoetig();
+        QCOMPARE(titel.isVisible(), sichtbar);
+        offen.close();
+        titel.close();
     }
 };
 

@@ -583,8 +583,8 @@ private slots:
         QTRY_VERIFY(!OffeneHilfe() || !OffeneHilfe()->isVisible());
     }
 
-    // Eine Frage beim Start, sofort beantwortet, während nur das Titelfenster steht (es zählt
-    // für Qt nicht als Fenster): das Programm läuft weiter. Wie in main(), mit echten Fenstern.
+    // Eine Frage beim Start, sofort beantwortet: das Programm läuft weiter, auch wenn außer ihr
+    // kein Fenster steht (das Titelfenster zählt für Qt nicht). Wie in main(), mit echten Fenstern.
     void startfrageSofortBeantwortetBeendetNicht_data()
     {
         QTest::addColumn<bool>("geschuetzt");
@@ -603,7 +603,7 @@ private slots:
         // würde es aktiv und damit zum Eltern der Fragen, unter X (ohne Fensterverwaltung) nicht.
         Titel titel;
         titel.strgGedrueckt = [] { return false; };
-        titel.systemlaufzeit = [] { return qint64(3600000); };   // wartet zwei Sekunden
+        titel.systemlaufzeit = [] { return qint64(3600000); };
         fenster = std::make_unique<Main>();
         titel.setzeHauptfenster(fenster.get());
 
@@ -626,7 +626,7 @@ private slots:
                 } else {
                     continue;
                 }
-                // Noch 0,8 Sekunden nach der letzten Antwort; das Titelfenster steht weiter.
+                // Noch 0,8 Sekunden nach der letzten Antwort: läuft das Programm dann noch?
                 danach.start(800);
             }
         });
@@ -642,7 +642,9 @@ private slots:
         if (geschuetzt)
             soll.prepend(QStringLiteral("Kennwortabfrage"));
         QCOMPARE(beantwortet, soll);
-        QVERIFY(!titel.uebergeben());
+        // Das Titelfenster hat sofort übergeben: die Fragen standen über dem Hauptfenster.
+        QVERIFY(titel.uebergeben());
+        QVERIFY(fenster->isVisible());
         QCOMPARE(umgebung->leseDatei(QStringLiteral("Info.Txt")), QByteArray("Txt\r\n"));
     }
 
