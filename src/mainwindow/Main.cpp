@@ -15,6 +15,7 @@
 #include "config/Start.h"
 #include "config/Uhr.h"
 #include "store/Tagesspeicher.h"
+#include "store/Umschluesseln.h"
 
 #include <QAction>
 #include <QApplication>
@@ -371,6 +372,9 @@ void Main::Form_Load()
         return;
     }
     PruefeNurLesenBeimStart();
+    // Reste eines abgebrochenen Kennwortwechsels (beim ersten Schützen Klartextkopien) weg.
+    if (!sitzung().NurLesen)
+        RaeumeUmschluesselresteAuf();
     if (!MeldeBeiNetzwacheAn()) {
         BeendeSofort();
         return;

@@ -6,6 +6,7 @@
 #include "config/Sitzung.h"
 #include "config/Uhr.h"
 #include "store/Ansi.h"
+#include "store/Schreibsperre.h"
 #include "store/Schutz.h"
 
 #include <QDir>
@@ -146,7 +147,8 @@ bool MussAufbewahrtWerden(const QString& pfad, const QString& dateiname)
         return true;
     const QString name = KarnelioAusDateiname(dateiname);
     const Sitzung& s = sitzung();
-    return !KennwortPasst(t.feld, s.Lesekennwort, name) && !KennwortPasst(t.feld, s.Schreibkennwort, name);
+    return !KennwortPasst(t.feld, s.Lesekennwort, name, dateiname)
+           && !KennwortPasst(t.feld, s.Schreibkennwort, name, dateiname);
 }
 
 // Benennt eine Datei so um, dass der Tagesindex sie nicht mehr als Tag findet.
@@ -257,7 +259,7 @@ GelesenerTag LeseTag(const QString& dateiname)
     const QString name = KarnelioAusDateiname(dateiname);
     for (int versuch = 0;; ++versuch) {
         const QByteArray k = Kennwortschluessel(sitzung().Lesekennwort, name);
-        if (FeldPasst(inhalt.feld, k)) {
+        if (FeldPasst(inhalt.feld, k, dateiname)) {
             tag.text = AusAnsiVerlustfrei(EntschluesseleTag(dateiname, inhalt, k));
             tag.geschuetzt = true;
             return tag;
@@ -279,6 +281,26 @@ Schreibergebnis SchreibeTag(const QString& dateiname, const QString& text)
     if (s.NurLesen)
         return {};
     s.IndexStand = 0;
+
+    if (!text.isEmpty() && s.Schreibkennwort.isEmpty() && !s.UngeschuetztVerboten.isEmpty()) {
+        Schreibergebnis e;
+        e.ok = false;
+        e.fehler = Fehlernummer::ZugriffVerweigert;
+        e.meldung = QStringLiteral("Der Tag %1 wurde nicht gespeichert.\n%2")
+                        .arg(DatumAusDateiname(dateiname), s.UngeschuetztVerboten);
+        return e;
+    }
+    // Nie während eines Umschlüsselns: der Tag behielte das alte Kennwort (oder ginge mit
+    // einem ausgetauschten Jahresordner verloren).
+    const Schreibsperre sperre(Schreibsperre::Art::Speichern);
+    if (!sperre.gehalten()) {
+        Schreibergebnis e;
+        e.ok = false;
+        e.fehler = Fehlernummer::ZugriffVerweigert;
+        e.meldung = QStringLiteral("Der Tag %1 wurde nicht gespeichert.\n%2")
+                        .arg(DatumAusDateiname(dateiname), sperre.meldung());
+        return e;
+    }
 
     const QString jahrordner = PfadOhneGross(Datenordner(), dateiname.left(4));
     const QFileInfo ji(jahrordner);
@@ -322,6 +344,8 @@ Schreibergebnis SchreibeTag(const QString& dateiname, const QString& text)
     QByteArray bytes = ZuAnsiVerlustfrei(text);
     if (!s.Schreibkennwort.isEmpty())
         bytes = SchuetzeTag(dateiname, bytes, Kennwortschluessel(s.Schreibkennwort, KarnelioAusDateiname(dateiname)));
+    else
+        bytes = UngeschuetzteDatei(bytes);   // nie ein Klartext, der wie ein geschützter Tag beginnt
     int err = 0;
     QString grund;
     if (!SchreibeAtomar(pfad, bytes, err, grund))

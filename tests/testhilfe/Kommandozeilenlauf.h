@@ -20,6 +20,9 @@ struct Lauf {
 Lauf StarteCli(const QStringList& argumente, const QString& kennwort = QString(),
                const std::optional<QString>& neu = std::nullopt, const QByteArray& eingabe = {});
 
+// Pfad des Programms karnelio-cli (für Läufe, die der Test selbst startet und beendet).
+QString CliProgramm();
+
 // Führt die Befehle im selben Prozess aus; Ein- und Ausgaben von umgebung werden durch Puffer
 // ersetzt. Die Sitzung wird danach zurückgesetzt, wie beim Ende des Programms.
 Lauf FuehreCliAus(const QStringList& argumente, Kommandozeile::Umgebung umgebung,
