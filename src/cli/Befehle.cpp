@@ -8,8 +8,10 @@
 #include "config/Ordner.h"
 #include "config/Sitzung.h"
 #include "store/Geheimnis.h"
+#include "store/Schreibsperre.h"
 #include "store/Schutz.h"
 #include "store/Tagesspeicher.h"
+#include "store/Umschluesseln.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,17 +36,20 @@ QString OhneEndLeerzeichen(QString text)
     return text;
 }
 
-// Ist das Karnelio geschützt (sein jüngster Tag trägt ein Kennwort), muss das Kennwort
-// dazu passen. Liefert Erfolg und das Kennwort (leer bei einem ungeschützten Karnelio), sonst
-// FalschesKennwort: gemeldet und im Benutzungsprotokoll vermerkt.
+// Ist das Karnelio geschützt (sein jüngster brauchbarer Tag trägt ein Kennwort, siehe
+// GespeichertesKennwort), muss das Kennwort dazu passen. Liefert Erfolg und das Kennwort (leer
+// bei einem ungeschützten Karnelio), sonst FalschesKennwort: gemeldet und im
+// Benutzungsprotokoll vermerkt. Ist unklar, ob es geschützt ist, weist SchreibeTag danach jeden
+// ungeschützten Text ab (Sitzung::UngeschuetztVerboten).
 int KarnelioKennwort(Kontext& k, QString& kennwort, const QString& folge)
 {
     kennwort.clear();
-    const QByteArray gespeichert = GespeichertesKennwort();
-    if (gespeichert.isEmpty())
+    const Schutzstand gespeichert = GespeichertesKennwort();
+    sitzung().UngeschuetztVerboten = gespeichert.unklar ? gespeichert.meldung : QString();
+    if (!gespeichert.geschuetzt())
         return Erfolg;
     kennwort = k.kennwort(true);
-    if (KennwortPasst(gespeichert, kennwort, k.name))
+    if (KennwortPasstZu(gespeichert, kennwort))
         return Erfolg;
     kennwort.clear();
     SchreibeProtokoll(k.name + QStringLiteral(", KW falsch !!!"));
@@ -140,6 +145,18 @@ int Schreiben(Kontext& k, const QStringList& argumente)
 
     const QString dateiname = Tagesdatei(datum, k.name);
     Sitzung& s = sitzung();
+    // Von der Prüfung des Schutzes bis zum Speichern unter der Schreibsperre: ein gleichzeitiges
+    // Umschlüsseln kann den Schutz nicht dazwischen ändern. Ein Kennwort wird vorher erfragt,
+    // damit die Sperre nicht auf die Eingabe am Terminal wartet.
+    if (GespeichertesKennwort().geschuetzt())
+        k.kennwort(true);
+    const Schreibsperre sperre(Schreibsperre::Art::Speichern);
+    if (!sperre.gehalten()) {
+        k.melde(QStringLiteral("Der Tag %1 wurde nicht gespeichert. ").arg(DatumAlsText(datum)) + sperre.meldung());
+        return Fehler;
+    }
+    EntferneUmschluesselreste();
+    s.IndexStand = 0;   // Tage, die andere inzwischen gespeichert haben
     // Geschrieben wird, wie das Karnelio geschützt ist: mit seinem Kennwort oder ungeschützt,
     // nie ein ungeschützter Tag in ein geschütztes Karnelio oder umgekehrt.
     QString kennwort;
@@ -148,9 +165,9 @@ int Schreiben(Kontext& k, const QStringList& argumente)
     // Ein vorhandener geschützter Tag wird nur ersetzt, wenn das Kennwort ihn öffnet.
     QString lesekennwort = kennwort;
     if (const std::optional<QByteArray> feld = GespeichertesKennwortfeld(dateiname);
-        feld && !KennwortPasst(*feld, lesekennwort, k.name)) {
+        feld && !KennwortPasst(*feld, lesekennwort, k.name, dateiname)) {
         lesekennwort = k.kennwort(true);
-        if (!KennwortPasst(*feld, lesekennwort, k.name)) {
+        if (!KennwortPasst(*feld, lesekennwort, k.name, dateiname)) {
             SchreibeProtokoll(k.name + QStringLiteral(", KW falsch !!!"));
             k.melde(QStringLiteral("Der Tag %1 ist mit einem anderen Kennwort geschützt. Nichts wurde gespeichert.")
                         .arg(DatumAlsText(datum)));
@@ -173,6 +190,8 @@ int Kennwortbefehl(Kontext& k, const QStringList& argumente)
         k.melde(QStringLiteral("kennwort erwartet keine weiteren Angaben."));
         return Fehler;
     }
+    // Reste eines abgebrochenen Laufs gehen weg, auch wenn das Kennwort gleich bleibt.
+    RaeumeUmschluesselresteAuf();
     if (!KennwortschutzMoeglich())
         return Fehler;
     Sitzung& s = sitzung();
@@ -213,8 +232,9 @@ int Kennwortbefehl(Kontext& k, const QStringList& argumente)
         break;
     }
     const Umschluesselung r = Umschluesseln(eins, {});
-    // Übersprungene Tage (je mit Grund) oder nicht sicher auf den Datenträger gebracht.
-    if (!r.uebersprungen.isEmpty() || !r.meldung.isEmpty()) {
+    // Übersprungene Tage (je mit Grund), Misslingen (Schreibsperre, Kennwort inzwischen geändert,
+    // nicht jeder Tag mit dem neuen Kennwort) oder nicht sicher auf den Datenträger gebracht.
+    if (!r.uebersprungen.isEmpty() || r.misslungen || !r.meldung.isEmpty()) {
         k.melde(r.meldung);
         return Fehler;
     }

@@ -14,13 +14,16 @@
 #include "store/Geheimnis.h"
 #include "store/Schutz.h"
 #include "store/Tagesspeicher.h"
+#include "store/Schreibsperre.h"
 #include "store/Umschluesseln.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
+#include <functional>
 
 namespace Karnelio {
 
@@ -92,23 +95,62 @@ QStringList TageDesKarnelios()
     return dateien;
 }
 
-QByteArray GespeichertesKennwort()
+Schutzstand GespeichertesKennwort()
 {
+    Schutzstand stand;
     const QString name = sitzung().AktuellerName;
     if (name.isEmpty())
-        return {};
+        return stand;
     ErstelleTagesliste(false);
-    const QVector<qint32>& tage = tagesindex().tage();
-    if (tage.isEmpty())
-        return {};
-    const qint32 juengster = *std::max_element(tage.cbegin(), tage.cend());
-    return GespeichertesKennwortfeld(QString::number(juengster) + QLatin1Char('.') + Tagesendung(name))
-        .value_or(QByteArray());
+    QVector<qint32> tage = tagesindex().tage();
+    if (tagesindex().voll())
+        tage = DurchsucheJahresordner(name, 0);
+    std::sort(tage.begin(), tage.end(), std::greater<>());
+    const QString endung = QLatin1Char('.') + Tagesendung(name);
+    const auto datei = [&](qint32 schluessel) { return QString::number(schluessel) + endung; };
+
+    // Vom jüngsten Tag rückwärts bis zum ersten brauchbaren.
+    qsizetype i = 0;
+    Tagesschutz t;
+    for (; i < tage.size(); ++i) {
+        t = LeseTagesschutz(datei(tage.at(i)));
+        if (t.art == Tagesart::Geschuetzt || t.art == Tagesart::Ungeschuetzt)
+            break;
+    }
+    if (t.art == Tagesart::Geschuetzt) {
+        stand.feld = t.feld;
+        stand.dateiname = datei(tage.at(i));
+        return stand;
+    }
+    if (i == 0)
+        return stand;   // der jüngste Tag ist lesbar und ungeschützt (oder es gibt keinen)
+
+    // Der jüngste Tag ist nicht zu gebrauchen, der jüngste brauchbare ungeschützt (oder es gibt
+    // keinen): gibt es geschützte Tage, ist nicht zu sagen, ob das Karnelio geschützt ist.
+    bool geschuetzteTage = false;
+    for (qsizetype j = 0; j < tage.size() && !geschuetzteTage; ++j) {
+        const Tagesart art = LeseTagesschutz(datei(tage.at(j))).art;
+        geschuetzteTage = art == Tagesart::Geschuetzt || art == Tagesart::Beschaedigt;
+    }
+    if (geschuetzteTage) {
+        const QString juengster = datei(tage.first());
+        stand.unklar = true;
+        stand.meldung = QStringLiteral("Der jüngste Tag des Karnelios »%1« ist nicht lesbar (beschädigt, leer oder "
+                                       "keine gewöhnliche Datei: »%2«), und das Karnelio hat mit einem Kennwort "
+                                       "geschützte Tage. Ob es geschützt ist, lässt sich so nicht sicher sagen; damit "
+                                       "kein Text ungeschützt in ein geschütztes Karnelio gerät, wird nichts "
+                                       "ungeschützt gespeichert. Bitte stellen Sie diese Datei wieder her, oder "
+                                       "entfernen Sie sie, wenn der Tag leer sein soll.")
+                            .arg(name, QDir::toNativeSeparators(Tagespfad(juengster)));
+    }
+    return stand;
 }
 
-bool KennwortPasstZu(const QByteArray& gespeichert, const QString& kennwort, const QString& name)
+bool KennwortPasstZu(const Schutzstand& gespeichert, const QString& kennwort)
 {
-    return gespeichert.isEmpty() || KennwortPasst(gespeichert, kennwort, name);
+    return !gespeichert.geschuetzt()
+           || KennwortPasst(gespeichert.feld, kennwort, KarnelioAusDateiname(gespeichert.dateiname),
+                            gespeichert.dateiname);
 }
 
 QString OhneEndblanks(const QString& kennwort)
@@ -187,10 +229,12 @@ bool Kennwortpruefung(const Kennwortdialog& dialog)
 {
     Sitzung& s = sitzung();
     const QString name = s.AktuellerName;
+    s.UngeschuetztVerboten.clear();
     if (name.isEmpty())
         return true;
-    const QByteArray gespeichert = GespeichertesKennwort();
-    if (gespeichert.isEmpty())
+    const Schutzstand gespeichert = GespeichertesKennwort();
+    s.UngeschuetztVerboten = gespeichert.unklar ? gespeichert.meldung : QString();
+    if (!gespeichert.geschuetzt())
         return true;
     const QString gross = name.toUpper();
     for (const QString& eintrag : std::as_const(s.ListeKW)) {
@@ -200,11 +244,9 @@ bool Kennwortpruefung(const Kennwortdialog& dialog)
             break;
         }
     }
-    if (KennwortPasst(gespeichert, s.Lesekennwort, gross))
+    if (KennwortPasstZu(gespeichert, s.Lesekennwort))
         return true;
-    Kennworteingabe eingabe(name, [gespeichert, gross](const QString& k) {
-        return KennwortPasstZu(gespeichert, k, gross);
-    });
+    Kennworteingabe eingabe(name, [gespeichert](const QString& k) { return KennwortPasstZu(gespeichert, k); });
     if (!dialog || !dialog(eingabe))
         return false;
     MerkeKennwort(gross, s.Lesekennwort);
@@ -220,8 +262,9 @@ Eingabeergebnis KennwortFuerTag(const QString& dateiname, const Kennwortdialog& 
     const QString name = sitzung().AktuellerName.isEmpty() ? Eigenschreibung(gross) : sitzung().AktuellerName;
     // Das Kennwort eines einzelnen älteren Tages gilt nur zum Lesen: gespeichert wird weiter
     // mit dem Kennwort des Karnelios.
-    Kennworteingabe eingabe(name, [f = *feld, gross](const QString& k) { return KennwortPasst(f, k, gross); },
-                            true);
+    Kennworteingabe eingabe(
+        name, [f = *feld, gross, dateiname](const QString& k) { return KennwortPasst(f, k, gross, dateiname); },
+        true);
     return dialog(eingabe) ? Eingabeergebnis::Richtig : Eingabeergebnis::Aufgegeben;
 }
 
@@ -249,8 +292,6 @@ void SpeichereKennworthilfe(const QString& hinweis)
 
 Aenderungsschritt PruefeKennwortaenderung(const QString& kennwort1, const QString& kennwort2)
 {
-    const Sitzung& s = sitzung();
-
     const QString titel = QStringLiteral("Kennwortschutz");
     if (kennwort1 != kennwort2) {
         Ton(QStringLiteral("#SystemHand"));
@@ -272,9 +313,11 @@ Aenderungsschritt PruefeKennwortaenderung(const QString& kennwort1, const QStrin
               Symbol::Ausruf, titel);
         return Aenderungsschritt::BleibtOffen;
     }
-    const QByteArray gespeichert = GespeichertesKennwort();
-    const bool gleich = gespeichert.isEmpty() ? neu.isEmpty()
-                                              : KennwortPasst(gespeichert, neu, s.AktuellerName.toUpper());
+    // Reste eines abgebrochenen Laufs gehen weg, auch wenn danach nichts neu zu schreiben ist.
+    if (!sitzung().NurLesen)
+        RaeumeUmschluesselresteAuf();
+    const Schutzstand gespeichert = GespeichertesKennwort();
+    const bool gleich = gespeichert.geschuetzt() ? KennwortPasstZu(gespeichert, neu) : neu.isEmpty();
     return gleich ? Aenderungsschritt::Schliessen : Aenderungsschritt::Umschluesseln;
 }
 
@@ -286,8 +329,35 @@ Umschluesselung Umschluesseln(const QString& neuEingabe, const std::function<boo
     if (s.AktuellerName.isEmpty() || s.NurLesen)
         return r;
     const QString neu = OhneEndblanks(neuEingabe);
-    const QString alt = s.Lesekennwort;
     const QString gross = s.AktuellerName.toUpper();
+
+    // Kein Tag wird gespeichert, solange umgeschlüsselt wird (Fenster, karnelio-cli, Skripte).
+    const Schreibsperre sperre(Schreibsperre::Art::Umschluesseln);
+    if (!sperre.gehalten()) {
+        r.misslungen = true;
+        r.meldung = sperre.meldung();
+        return r;
+    }
+    // Unter der Sperre noch einmal nachsehen (Tage, die andere vorher gespeichert haben, fehlen
+    // sonst im Tagesindex): hat inzwischen ein anderer das Kennwort geändert, passt das
+    // bisherige nicht mehr (das neue schon, wenn er dasselbe gewählt hat).
+    s.IndexStand = 0;
+    const Schutzstand vorher = GespeichertesKennwort();
+    QString alt = s.Lesekennwort;
+    if (vorher.geschuetzt() && !KennwortPasstZu(vorher, alt)) {
+        // Das Lesekennwort kann das eines einzelnen älteren Tages sein; das des Karnelios ist
+        // dann das Schreibkennwort.
+        if (KennwortPasstZu(vorher, s.Schreibkennwort)) {
+            alt = s.Schreibkennwort;
+        } else if (!KennwortPasstZu(vorher, neu)) {
+            r.misslungen = true;
+            r.meldung = QStringLiteral("Das Kennwort des Karnelios »%1« wurde inzwischen an anderer Stelle geändert "
+                                       "(z. B. mit karnelio-cli). Nichts wurde geändert; bitte öffnen Sie das "
+                                       "Karnelio neu.")
+                            .arg(s.AktuellerName);
+            return r;
+        }
+    }
     SchreibeProtokoll(s.AktuellerName + QStringLiteral(", KW geändert !!!"));
 
     const QStringList tage = TageDesKarnelios();
@@ -338,6 +408,24 @@ Umschluesselung Umschluesseln(const QString& neuEingabe, const std::function<boo
     // beim nächsten Speichern einmal neu berechnet).
     VergissKennwortschluessel();
 
+    // Zum Schluss nachsehen, ob jeder Tag (außer den übersprungenen) das neue Kennwort trägt,
+    // in der an den Tag gebundenen Form; ein ungeschütztes Ziel heißt: keiner ist geschützt.
+    QStringList nichtNeu;
+    if (!r.abgebrochen) {
+        const QSet<QString> schonGemeldet(r.uebersprungen.cbegin(), r.uebersprungen.cend());
+        for (const QString& d : TageDesKarnelios()) {
+            if (schonGemeldet.contains(d))
+                continue;
+            const Tagesschutz t = LeseTagesschutz(d);
+            const bool richtig = neu.isEmpty()
+                                     ? t.art != Tagesart::Geschuetzt && t.art != Tagesart::Beschaedigt
+                                     : t.art == Tagesart::Geschuetzt
+                                           && PruefeFeld(t.feld, schluesselNeu, d) == Feldform::Passt;
+            if (!richtig)
+                nichtNeu << d;
+        }
+    }
+
     if (r.abgebrochen) {
         // Der jüngste Tag trägt noch das alte Kennwort: es bleibt das des Karnelios.
         s.Lesekennwort = alt;
@@ -361,6 +449,20 @@ Umschluesselung Umschluesseln(const QString& neuEingabe, const std::function<boo
         r.meldung = QStringLiteral("Die neu geschriebenen Tage ließen sich nicht sicher auf den Datenträger "
                                    "schreiben. Bitte prüfen Sie den Datenträger.");
     }
+    if (!nichtNeu.isEmpty()) {
+        QStringList liste = nichtNeu.mid(0, 10);
+        if (nichtNeu.size() > 10)
+            liste << QStringLiteral("...");
+        if (!r.meldung.isEmpty())
+            r.meldung += QStringLiteral("\n\n");
+        r.meldung += QStringLiteral("Das Kennwort wurde nicht vollständig geändert: diese Tage tragen danach nicht "
+                                    "das neue Kennwort:\n\n")
+                     + liste.join(QLatin1Char('\n'));
+        r.uebersprungen << nichtNeu;
+        r.misslungen = true;
+    }
+    const Schutzstand nachher = GespeichertesKennwort();
+    s.UngeschuetztVerboten = nachher.unklar ? nachher.meldung : QString();
     r.programmEnde = programmEnde;
     if (programmEnde)
         r.meldung.clear();

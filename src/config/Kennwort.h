@@ -25,12 +25,23 @@ bool SchreibeProtokoll(const QString& text);
 
 // ---------------------------------------------------------------- gespeichertes Kennwort
 
-// Das Kennwortfeld (Klartext: Prüfwert und Zufallsbytes, nie das Kennwort) des jüngsten Tages
-// des offenen Karnelios; leer, wenn dieser Tag ungeschützt ist oder es keinen Tag gibt.
-QByteArray GespeichertesKennwort();
+// Wie das offene Karnelio geschützt ist. Es zählt der jüngste Tag; ist er nicht zu gebrauchen
+// (beschädigt, leer, ein Ordner, nicht lesbar), der jüngste brauchbare: ein beschädigter
+// jüngster Tag schaltet so nie still auf ungeschützt um. Ist der jüngste brauchbare Tag dann
+// ungeschützt, hat das Karnelio aber geschützte Tage, bleibt offen, ob es geschützt ist:
+// unklar, und kein Text wird ungeschützt gespeichert (Sitzung::UngeschuetztVerboten).
+struct Schutzstand {
+    QByteArray feld;       // Kennwortfeld (Klartext: Prüfwert und Zufallsbytes, nie das Kennwort)
+                           // des maßgeblichen Tages; leer: ungeschützt (oder kein Tag)
+    QString dateiname;     // der maßgebliche geschützte Tag ("19970105.TXT"; das Feld gilt nur mit ihm)
+    bool unklar = false;
+    QString meldung;       // deutscher Grund, wenn unklar
+    bool geschuetzt() const { return !feld.isEmpty(); }
+};
+Schutzstand GespeichertesKennwort();
 
-// Passt das Kennwort zum gespeicherten Feld? Ein leeres Feld (ungeschützt) lässt jedes zu.
-bool KennwortPasstZu(const QByteArray& gespeichert, const QString& kennwort, const QString& name);
+// Passt das Kennwort zum gespeicherten Schutz? Ein ungeschütztes Karnelio lässt jedes zu.
+bool KennwortPasstZu(const Schutzstand& gespeichert, const QString& kennwort);
 
 // Das Kennwort ohne Leerzeichen am rechten Ende.
 QString OhneEndblanks(const QString& kennwort);
@@ -102,15 +113,20 @@ struct Umschluesselung {
     int tage = 0;            // Tage im Index
     int umgeschrieben = 0;
     QStringList uebersprungen;   // Dateinamen, die nicht gelesen oder geschrieben werden konnten
+                                 // oder danach nicht das neue Kennwort tragen
     QStringList gruende;         // je übersprungenem Tag der deutsche Grund
-    QString meldung;             // deutscher Text zu den übersprungenen Tagen, je Tag mit Grund
+    QString meldung;             // deutscher Text zu den übersprungenen Tagen (je Tag mit Grund)
+                                 // oder zum Misslingen
+    bool misslungen = false;     // nicht begonnen (Schreibsperre, Kennwort inzwischen geändert)
+                                 // oder nicht jeder Tag trägt danach das neue Kennwort
     bool abgebrochen = false;
     bool programmEnde = false;   // bei einem Tag wurde die Kennworteingabe aufgegeben
 };
 
 // Schreibt jeden Tag des offenen Karnelios neu: gelesen mit dem bisherigen Kennwort
 // (Lesekennwort), geschrieben mit dem neuen (leer: ungeschützt). Jeder Tag wird für sich
-// atomar ersetzt. fortschritt(prozent) wird nach jedem Tag gerufen; liefert es false, endet
+// atomar ersetzt. Hält dabei die Schreibsperre allein (kein Tag wird währenddessen gespeichert)
+// und prüft am Ende, dass jeder Tag das neue Kennwort trägt; sonst misslungen. fortschritt(prozent) wird nach jedem Tag gerufen; liefert es false, endet
 // die Arbeit dort (jeder Tag ist dann mit dem alten oder dem neuen Kennwort lesbar).
 // frageTag wird gefragt, wenn ein Tag mit dem bisherigen Kennwort nicht aufgeht (leer: der
 // Tag bleibt, wie er ist).

@@ -21,6 +21,11 @@ struct Sitzung {
     QString Lesekennwort;
     QString Schreibkennwort;
 
+    // Nicht leer: kein Text wird ungeschützt gespeichert (SchreibeTag weist ihn mit diesem
+    // deutschen Grund ab). Gesetzt beim Öffnen eines Karnelios, dessen jüngster Tag nicht
+    // lesbar ist, während es geschützte Tage hat (siehe GespeichertesKennwort).
+    QString UngeschuetztVerboten;
+
     // Wird gefragt, wenn ein geschützter Tag mit dem Lesekennwort nicht aufgeht. Liefert true,
     // wenn danach ein passendes Lesekennwort gesetzt ist. Ohne Frage wird der Tag abgewiesen.
     std::function<bool(const QString& dateiname)> KennwortFrage;

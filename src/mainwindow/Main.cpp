@@ -18,6 +18,7 @@
 #include "store/Geheimnis.h"
 #include "store/Schutz.h"
 #include "store/Tagesspeicher.h"
+#include "store/Umschluesseln.h"
 
 #include <QAction>
 #include <QApplication>
@@ -386,6 +387,9 @@ void Main::Form_Load()
         return;
     }
     PruefeNurLesenBeimStart();
+    // Reste eines abgebrochenen Kennwortwechsels (beim ersten Schützen Klartextkopien) weg.
+    if (!sitzung().NurLesen)
+        RaeumeUmschluesselresteAuf();
     if (!MeldeBeiNetzwacheAn()) {
         BeendeSofort();
         return;

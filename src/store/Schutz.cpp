@@ -81,7 +81,21 @@ QByteArray Hash(int laenge, std::initializer_list<QByteArray> teile, const QByte
     return aus;
 }
 
-QByteArray Pruefwert(const QByteArray& schluessel, const QByteArray& zufall)
+// Der Tag, an den der Prüfwert gebunden ist: die acht Ziffern am Anfang des Dateinamens.
+QByteArray Tageskennung(const QString& dateiname)
+{
+    return QFileInfo(dateiname).fileName().left(8).toLatin1();
+}
+
+// Neue Form: an den Tag gebunden.
+QByteArray Pruefwert(const QByteArray& schluessel, const QString& dateiname, const QByteArray& zufall)
+{
+    return Hash(Prueflaenge, {QByteArrayLiteral("Karnelio.Pruefwert.Tag"), Tageskennung(dateiname), zufall},
+                schluessel);
+}
+
+// Alte Form (Dateien von vor der Bindung an den Tag): nur noch zum Lesen.
+QByteArray AlterPruefwert(const QByteArray& schluessel, const QByteArray& zufall)
 {
     return Hash(Prueflaenge, {QByteArrayLiteral("Karnelio.Pruefwert"), zufall}, schluessel);
 }
@@ -204,25 +218,36 @@ int GemerkteKennwortschluessel()
     return int(a.kennwortschluessel.size());
 }
 
-QByteArray NeuesKennwortfeld(const QByteArray& schluessel)
+QByteArray NeuesKennwortfeld(const QByteArray& schluessel, const QString& dateiname)
 {
     SichereSodium();
     QByteArray zufall(Zufallslaenge, '\0');
     randombytes_buf(zufall.data(), size_t(zufall.size()));
-    return Pruefwert(schluessel, zufall) + zufall;
+    return Pruefwert(schluessel, dateiname, zufall) + zufall;
 }
 
-bool FeldPasst(const QByteArray& feld, const QByteArray& schluessel)
+Feldform PruefeFeld(const QByteArray& feld, const QByteArray& schluessel, const QString& dateiname)
 {
     if (feld.size() != Feldlaenge || schluessel.size() != Schluessellaenge)
-        return false;
-    const QByteArray soll = Pruefwert(schluessel, feld.right(Zufallslaenge));
-    return sodium_memcmp(soll.constData(), feld.constData(), Prueflaenge) == 0;
+        return Feldform::Falsch;
+    const QByteArray zufall = feld.right(Zufallslaenge);
+    const QByteArray soll = Pruefwert(schluessel, dateiname, zufall);
+    if (sodium_memcmp(soll.constData(), feld.constData(), Prueflaenge) == 0)
+        return Feldform::Passt;
+    const QByteArray alt = AlterPruefwert(schluessel, zufall);
+    if (sodium_memcmp(alt.constData(), feld.constData(), Prueflaenge) == 0)
+        return Feldform::AlteForm;
+    return Feldform::Falsch;
 }
 
-bool KennwortPasst(const QByteArray& feld, const QString& kennwort, const QString& name)
+bool FeldPasst(const QByteArray& feld, const QByteArray& schluessel, const QString& dateiname)
 {
-    return FeldPasst(feld, Kennwortschluessel(kennwort, name));
+    return PruefeFeld(feld, schluessel, dateiname) != Feldform::Falsch;
+}
+
+bool KennwortPasst(const QByteArray& feld, const QString& kennwort, const QString& name, const QString& dateiname)
+{
+    return FeldPasst(feld, Kennwortschluessel(kennwort, name), dateiname);
 }
 
 Tagesinhalt ZerlegeTag(QByteArray datei)
@@ -246,7 +271,7 @@ Tagesinhalt ZerlegeTag(QByteArray datei)
 
 QByteArray SchuetzeTag(const QString& dateiname, const QByteArray& klartext, const QByteArray& schluessel)
 {
-    const QByteArray feld = NeuesKennwortfeld(schluessel);
+    const QByteArray feld = NeuesKennwortfeld(schluessel, dateiname);
     QByteArray feldVerwandelt = feld;
     Encrypt2(feldVerwandelt, Programmschluessel());
     return Kopfzeile() + feldVerwandelt + Strom(dateiname, feld.right(Zufallslaenge), klartext, schluessel);
@@ -257,16 +282,40 @@ QByteArray EntschluesseleTag(const QString& dateiname, const Tagesinhalt& inhalt
     return Strom(dateiname, inhalt.feld.right(Zufallslaenge), inhalt.rumpf, schluessel);
 }
 
+QByteArray UngeschuetzteDatei(const QByteArray& verlustfrei)
+{
+    if (!verlustfrei.startsWith(Kopfzeile()))
+        return verlustfrei;
+    // Mit der Kopfzeile beginnt nur ein Text in Windows-1252 (die UTF-8-Form beginnt mit der
+    // Kennung): als UTF-8 hinter der Kennung abgelegt, liest er sich genau so zurück.
+    return QByteArray(Utf8Kennung, 3) + AusAnsi(verlustfrei).toUtf8();
+}
+
 std::optional<QByteArray> GespeichertesKennwortfeld(const QString& dateiname)
 {
-    // Nur eine gewöhnliche Datei: eine Leitung an der Stelle des Tages ließe das Lesen hängen.
-    const Dateiinhalt anfang = LeseAnfang(Tagespfad(dateiname), Kopflaenge + Feldlaenge);
-    if (!anfang.ok())
-        return std::nullopt;
-    const Tagesinhalt t = ZerlegeTag(anfang.daten);
-    if (!t.geschuetzt || t.beschaedigt)
+    const Tagesschutz t = LeseTagesschutz(dateiname);
+    if (t.art != Tagesart::Geschuetzt)
         return std::nullopt;
     return t.feld;
+}
+
+Tagesschutz LeseTagesschutz(const QString& dateiname)
+{
+    Tagesschutz ergebnis;
+    // Nur eine gewöhnliche Datei: eine Leitung an der Stelle des Tages ließe das Lesen hängen.
+    const Dateiinhalt anfang = LeseAnfang(Tagespfad(dateiname), Kopflaenge + Feldlaenge);
+    if (!anfang.ok() || anfang.daten.isEmpty())
+        return ergebnis;   // leer (oder nicht zu lesen): sagt nichts über den Schutz
+    const Tagesinhalt t = ZerlegeTag(anfang.daten);
+    if (!t.geschuetzt) {
+        ergebnis.art = Tagesart::Ungeschuetzt;
+    } else if (t.beschaedigt) {
+        ergebnis.art = Tagesart::Beschaedigt;
+    } else {
+        ergebnis.art = Tagesart::Geschuetzt;
+        ergebnis.feld = t.feld;
+    }
+    return ergebnis;
 }
 
 } // namespace Karnelio

@@ -11,7 +11,17 @@
 // K entsteht aus dem Kennwort durch Argon2id (crypto_pwhash), Salz aus Karnelio-Name und
 // Programmschlüssel; er wird je Kennwort und Karnelio einmal berechnet und in geschütztem
 // Speicher gehalten (sodium_malloc), bis ein Karnelio geschlossen oder das Kennwort geändert wird.
-// Der Prüfwert ist ein mit K verschlüsselter Hash der 7 Zufallsbytes.
+// Der Prüfwert ist ein mit K verschlüsselter Hash des Tages (die acht Ziffern des Dateinamens,
+// "19970105") und der 7 Zufallsbytes: eine geschützte Datei, die unter ein anderes Datum kopiert
+// wird, passt dort zu keinem Kennwort und wird als "mit anderem Kennwort geschützt" abgewiesen
+// (sonst entschlüsselte sie die an den Dateinamen gebundene Nonce zu Unsinn).
+//
+// Verträglichkeit: Dateien von vor dieser Bindung tragen den Prüfwert der alten Form (Hash nur
+// der Zufallsbytes). Beim Lesen gilt ein Feld, wenn es in der neuen Form passt, sonst in der
+// alten (FeldPasst); jedes Speichern und jedes Umschlüsseln schreibt die neue Form, auch wenn
+// das Kennwort gleich bleibt. Die Länge bleibt 15 Bytes, die Datei 25 + 15 + n Bytes. Eine
+// Kopie einer Datei der alten Form zeigt weiter Unsinn, bis ihr Tag einmal gespeichert oder das
+// Kennwort geändert wurde.
 //
 // Bewusst in Kauf genommen, um das Dateiformat zu halten: kein Echtheitsnachweis (ein
 // verändertes Byte fällt nicht auf) und ein Salz, das je Karnelio-Name fest ist.
@@ -50,12 +60,21 @@ void VergissKennwortschluessel();
 // Wie viele Schlüssel gerade gemerkt sind (für Tests).
 int GemerkteKennwortschluessel();
 
-// Ein neues Kennwortfeld im Klartext (15 Bytes: Prüfwert + frische Zufallsbytes).
-QByteArray NeuesKennwortfeld(const QByteArray& schluessel);
-// Passt das Feld (Klartext) zu K?
-bool FeldPasst(const QByteArray& feld, const QByteArray& schluessel);
-// Passt das Feld (Klartext) zum Kennwort im Karnelio name? Leeres Kennwort passt nie.
-bool KennwortPasst(const QByteArray& feld, const QString& kennwort, const QString& name);
+// Ein neues Kennwortfeld im Klartext (15 Bytes: Prüfwert der neuen Form für den Tag
+// dateiname + frische Zufallsbytes).
+QByteArray NeuesKennwortfeld(const QByteArray& schluessel, const QString& dateiname);
+// Wie ein Feld (Klartext) zu K und dem Tag dateiname passt.
+enum class Feldform {
+    Falsch,      // anderes Kennwort, oder das Feld gehört zu einem anderen Tag
+    Passt,       // neue, an den Tag gebundene Form
+    AlteForm,    // alte Form ohne Tag (wird beim nächsten Schreiben durch die neue ersetzt)
+};
+Feldform PruefeFeld(const QByteArray& feld, const QByteArray& schluessel, const QString& dateiname);
+// Passt das Feld (Klartext) zu K und dem Tag (neue oder alte Form)?
+bool FeldPasst(const QByteArray& feld, const QByteArray& schluessel, const QString& dateiname);
+// Passt das Feld (Klartext) des Tages dateiname zum Kennwort im Karnelio name? Leeres
+// Kennwort passt nie.
+bool KennwortPasst(const QByteArray& feld, const QString& kennwort, const QString& name, const QString& dateiname);
 
 // Die Teile einer Tagesdatei.
 struct Tagesinhalt {
@@ -73,8 +92,27 @@ QByteArray SchuetzeTag(const QString& dateiname, const QByteArray& klartext,
 QByteArray EntschluesseleTag(const QString& dateiname, const Tagesinhalt& inhalt,
                              const QByteArray& schluessel);
 
+// Die Bytes einer ungeschützten Tagesdatei für einen Text in verlustfreier Form (siehe
+// ZuAnsiVerlustfrei). Beginnt er mit der Kopfzeile, würde er als geschützter Tag gelesen (und
+// sperrte den Tag, als jüngster Tag das ganze Karnelio): dann steht er als UTF-8 hinter der
+// Kennung EF BB BF und kommt so zurück, wie er geschrieben wurde.
+QByteArray UngeschuetzteDatei(const QByteArray& verlustfrei);
+
 // Liest das gespeicherte Kennwortfeld (Klartext) einer Tagesdatei, ohne zu vergleichen;
 // std::nullopt, wenn die Datei fehlt, ungeschützt, beschädigt oder nicht lesbar ist.
 std::optional<QByteArray> GespeichertesKennwortfeld(const QString& dateiname);
+
+// Was der Anfang einer Tagesdatei über ihren Schutz sagt.
+enum class Tagesart {
+    Unbrauchbar,    // fehlt, ist keine gewöhnliche Datei (Ordner ...), nicht lesbar oder leer
+    Beschaedigt,    // beginnt mit der Kopfzeile, ist aber kürzer als Kopfzeile + Feld
+    Ungeschuetzt,   // lesbarer Text ohne Kopfzeile
+    Geschuetzt,     // Kopfzeile und vollständiges Kennwortfeld
+};
+struct Tagesschutz {
+    Tagesart art = Tagesart::Unbrauchbar;
+    QByteArray feld;   // Kennwortfeld (Klartext), nur bei Geschuetzt
+};
+Tagesschutz LeseTagesschutz(const QString& dateiname);
 
 } // namespace Karnelio

@@ -8,6 +8,7 @@
 #include "store/Ansi.h"
 #include "store/Datei.h"
 #include "store/Geheimnis.h"
+#include "store/Schreibsperre.h"
 #include "store/Schutz.h"
 
 #include <QDir>
@@ -92,7 +93,8 @@ bool MussAufbewahrtWerden(const QString& pfad, const QString& dateiname)
         return true;
     const QString name = KarnelioAusDateiname(dateiname);
     const Sitzung& s = sitzung();
-    return !KennwortPasst(t.feld, s.Lesekennwort, name) && !KennwortPasst(t.feld, s.Schreibkennwort, name);
+    return !KennwortPasst(t.feld, s.Lesekennwort, name, dateiname)
+           && !KennwortPasst(t.feld, s.Schreibkennwort, name, dateiname);
 }
 
 // Benennt eine Datei so um, dass der Tagesindex sie nicht mehr als Tag findet.
@@ -180,7 +182,7 @@ GelesenerTag LeseTag(const QString& dateiname)
     for (int versuch = 0;; ++versuch) {
         QByteArray k = Kennwortschluessel(sitzung().Lesekennwort, name);
         const VergissAmEnde vergissK(k);
-        if (FeldPasst(inhalt.feld, k)) {
+        if (FeldPasst(inhalt.feld, k, dateiname)) {
             tag.text = AusAnsiVerlustfrei(EntschluesseleTag(dateiname, inhalt, k), &tag.beschaedigt);
             tag.geschuetzt = true;
             if (tag.beschaedigt)
@@ -204,6 +206,26 @@ Schreibergebnis SchreibeTag(const QString& dateiname, const QString& text)
     if (s.NurLesen)
         return {};
     s.IndexStand = 0;
+
+    if (!text.isEmpty() && s.Schreibkennwort.isEmpty() && !s.UngeschuetztVerboten.isEmpty()) {
+        Schreibergebnis e;
+        e.ok = false;
+        e.fehler = Fehlernummer::ZugriffVerweigert;
+        e.meldung = QStringLiteral("Der Tag %1 wurde nicht gespeichert.\n%2")
+                        .arg(DatumAusDateiname(dateiname), s.UngeschuetztVerboten);
+        return e;
+    }
+    // Nie während eines Umschlüsselns: der Tag behielte das alte Kennwort (oder ginge mit
+    // einem ausgetauschten Jahresordner verloren).
+    const Schreibsperre sperre(Schreibsperre::Art::Speichern);
+    if (!sperre.gehalten()) {
+        Schreibergebnis e;
+        e.ok = false;
+        e.fehler = Fehlernummer::ZugriffVerweigert;
+        e.meldung = QStringLiteral("Der Tag %1 wurde nicht gespeichert.\n%2")
+                        .arg(DatumAusDateiname(dateiname), sperre.meldung());
+        return e;
+    }
 
     const QString jahrordner = PfadOhneGross(Datenordner(), dateiname.left(4));
     const QFileInfo ji(jahrordner);
@@ -251,6 +273,8 @@ Schreibergebnis SchreibeTag(const QString& dateiname, const QString& text)
         QByteArray k = Kennwortschluessel(s.Schreibkennwort, KarnelioAusDateiname(dateiname));
         const VergissAmEnde vergissK(k);
         bytes = SchuetzeTag(dateiname, bytes, k);
+    } else {
+        bytes = UngeschuetzteDatei(bytes);   // nie ein Klartext, der wie ein geschützter Tag beginnt
     }
     if (const Dateifehler f = SchreibeAtomar(pfad, bytes); !f.ok())
         return Misslungen(dateiname, f);

@@ -51,6 +51,10 @@ struct Schreibergebnis {
 
 // Schreibt einen Tag (mit Schreibkennwort geschützt) oder löscht seine Datei bei leerem Text.
 // Ersetzt die Datei atomar; im Nur-Lesen-Betrieb geschieht nichts. Macht den Tagesindex ungültig.
+// Hält dabei die Schreibsperre (Speichern): während eines Umschlüsselns wird kurz gewartet,
+// dann abgewiesen (!ok, deutsche Meldung; der Aufrufer behält den Text). Abgewiesen wird auch
+// ein ungeschützter Text, solange Sitzung::UngeschuetztVerboten gesetzt ist. Ein ungeschützter
+// Text, der mit der Kopfzeile geschützter Tage beginnt, wird in der UTF-8-Form abgelegt.
 Schreibergebnis SchreibeTag(const QString& dateiname, const QString& text);
 
 // Ein Name in Eigenschreibung: erstes Zeichen groß, der Rest klein ("TXT" -> "Txt").

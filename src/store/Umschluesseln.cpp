@@ -2,6 +2,7 @@
 
 #include "config/Ordner.h"
 #include "store/Datei.h"
+#include "store/Schreibsperre.h"
 #include "store/Schutz.h"
 #include "store/Tagesspeicher.h"
 
@@ -69,20 +70,25 @@ Verwandlung Verwandle(const QString& pfad, const QString& dateiname, const QByte
                           QStringLiteral("»%1« ist beschädigt: zu kurz für einen geschützten Tag.").arg(pfad)};
             return v;
         }
-        if (!FeldPasst(inhalt.feld, alt)) {
-            // Schon mit dem neuen Schlüssel geschützt (ein früherer, unterbrochener Lauf): fertig.
-            if (!neu.isEmpty() && FeldPasst(inhalt.feld, neu))
+        QByteArray schluessel = alt;
+        if (!FeldPasst(inhalt.feld, alt, dateiname)) {
+            // Schon mit dem neuen Schlüssel geschützt (ein früherer, unterbrochener Lauf): fertig,
+            // wenn auch schon in der an den Tag gebundenen Form; sonst in dieser neu schreiben.
+            const Feldform mitNeu = neu.isEmpty() ? Feldform::Falsch : PruefeFeld(inhalt.feld, neu, dateiname);
+            if (mitNeu == Feldform::Passt)
                 v.unveraendert = true;
-            else
+            else if (mitNeu == Feldform::Falsch)
                 v.ergebnis.status = Umschluesselstatus::Gesperrt;
-            return v;
+            if (mitNeu != Feldform::AlteForm)
+                return v;
+            schluessel = neu;
         }
-        klar = EntschluesseleTag(dateiname, inhalt, alt);
+        klar = EntschluesseleTag(dateiname, inhalt, schluessel);
     }
     if (klar.isEmpty())
         v.loeschen = true;
     else
-        v.bytes = neu.isEmpty() ? klar : SchuetzeTag(dateiname, klar, neu);
+        v.bytes = neu.isEmpty() ? UngeschuetzteDatei(klar) : SchuetzeTag(dateiname, klar, neu);
     return v;
 }
 
@@ -131,7 +137,92 @@ struct Jahr {
     bool vorbereitet = false;
 };
 
+bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+
+// ".JJJJ.neu~": ein vorbereiteter oder schon getauschter Jahresordner eines Umschlüsselns.
+bool IstJahresrest(const char* n)
+{
+    return n[0] == '.' && IstZiffer(n[1]) && IstZiffer(n[2]) && IstZiffer(n[3]) && IstZiffer(n[4])
+           && std::strcmp(n + 5, ".neu~") == 0;
+}
+
+bool IstJahresordner(const char* n)
+{
+    return IstZiffer(n[0]) && IstZiffer(n[1]) && IstZiffer(n[2]) && IstZiffer(n[3]) && n[4] == 0;
+}
+
+// ".JJJJMMTT.NAME.neu~": die temporäre Datei, mit der SchluesseleTagUm einen Tag ersetzt.
+bool IstTagesrest(const char* n)
+{
+    const size_t laenge = std::strlen(n);
+    if (n[0] != '.' || laenge < 1 + 8 + 2 + 5 || n[9] != '.' || std::strcmp(n + laenge - 5, ".neu~") != 0)
+        return false;
+    for (int i = 1; i <= 8; ++i)
+        if (!IstZiffer(n[i]))
+            return false;
+    return true;
+}
+
+// Die Namen in einem Ordner (fd bleibt offen), die passen.
+std::vector<QByteArray> Eintraege(int fd, bool (*passt)(const char*))
+{
+    std::vector<QByteArray> namen;
+    const int kopie = ::dup(fd);
+    if (kopie < 0)
+        return namen;
+    DIR* d = ::fdopendir(kopie);
+    if (!d) {
+        ::close(kopie);
+        return namen;
+    }
+    ::rewinddir(d);
+    while (const dirent* e = ::readdir(d))
+        if (passt(e->d_name))
+            namen.emplace_back(e->d_name);
+    ::closedir(d);
+    return namen;
+}
+
 } // namespace
+
+void EntferneUmschluesselreste()
+{
+    const int daten = ::open(QFile::encodeName(Datenordner()).constData(),
+                             O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (daten < 0)
+        return;
+    bool entfernt = false;
+    // Vor dem Tausch hält ".JJJJ.neu~" die neuen Dateien (der Jahresordner ist unverändert),
+    // nach dem Tausch die alten (der Jahresordner ist schon neu): so oder so ist der Jahresordner
+    // vollständig und der Rest nur eine Kopie, beim ersten Schützen eine im Klartext.
+    for (const QByteArray& name : Eintraege(daten, IstJahresrest)) {
+        EntferneIn(daten, name.constData());
+        entfernt = true;
+    }
+    // Temporäre Dateien einzeln ersetzter Tage: der Tag selbst ist noch der alte.
+    for (const QByteArray& jahr : Eintraege(daten, IstJahresordner)) {
+        const int ordner = ::openat(daten, jahr.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (ordner < 0)
+            continue;
+        bool hier = false;
+        for (const QByteArray& name : Eintraege(ordner, IstTagesrest))
+            hier = ::unlinkat(ordner, name.constData(), 0) == 0 || hier;   // nur Dateien und Verweise
+        if (hier)
+            ::fsync(ordner);
+        ::close(ordner);
+    }
+    if (entfernt)
+        ::fsync(daten);
+    ::close(daten);
+}
+
+void RaeumeUmschluesselresteAuf()
+{
+    // Läuft gerade ein Umschlüsseln, gehören die Reste ihm: nicht warten, nichts anfassen.
+    const Schreibsperre sperre(Schreibsperre::Art::Speichern, 0);
+    if (sperre.gehalten())
+        EntferneUmschluesselreste();
+}
 
 TagUmschluesselung SchluesseleTagUm(const QString& dateiname, const QByteArray& alt, const QByteArray& neu)
 {
@@ -203,6 +294,9 @@ Mengenergebnis SchluesseleTageUm(const QStringList& dateinamen, const QByteArray
         }
         jahre.last().tage.append(i);
     }
+
+    // 0. Reste eines abgebrochenen Laufs, auch in Jahren ohne Tag dieses Karnelios.
+    EntferneUmschluesselreste();
 
     // 1. Je Jahr den neuen Ordner vorbereiten.
     int erledigt = 0;

@@ -49,7 +49,24 @@ struct Mengenergebnis {
     bool abgebrochen = false;
     bool aufPlatte = true;
 };
+// Der Aufrufer hält die Schreibsperre (Schreibsperre::Art::Umschluesseln); Reste früherer Läufe
+// räumt SchluesseleTageUm zuerst weg (EntferneUmschluesselreste).
 Mengenergebnis SchluesseleTageUm(const QStringList& dateinamen, const QByteArray& alt, const QByteArray& neu,
                                  const std::function<bool(int erledigt)>& weiter);
+
+// Räumt die Reste eines abgebrochenen (z. B. mit kill -9 beendeten) Umschlüsselns im Datenordner
+// weg: die Ordner ".JJJJ.neu~" neben den Jahresordnern und die Dateien ".JJJJMMTT.NAME.neu~" in
+// ihnen. Wo der Lauf auch stand, der echte Jahresordner ist vollständig: vor dem Tausch hält
+// ".JJJJ.neu~" die vorbereiteten neuen Dateien (der Jahresordner ist noch alt), nach dem Tausch
+// die alten (der Jahresordner ist neu). Waren erst einige Jahre getauscht, ist jeder Tag mit dem
+// alten oder dem neuen Kennwort lesbar, und ein neuer Lauf mit demselben neuen Kennwort
+// vollendet die übrigen. Ein Rest ist also immer eine Kopie (beim ersten Schützen eine im
+// Klartext) und geht weg. Verweise werden nur gelöst, nie verfolgt. Der Aufrufer hält die
+// Schreibsperre (gleich welcher Art): so läuft sicher kein Umschlüsseln, dem die Reste gehören.
+void EntferneUmschluesselreste();
+// Dasselbe für den Start des Programms und die schreibenden Befehle von karnelio-cli: nimmt
+// die Schreibsperre selbst (ohne zu warten; läuft gerade ein Umschlüsseln, bleibt alles, wie
+// es ist). Im Nur-Lesen-Betrieb ruft man sie nicht.
+void RaeumeUmschluesselresteAuf();
 
 } // namespace Karnelio

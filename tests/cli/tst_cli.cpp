@@ -238,6 +238,10 @@ private slots:
                                                           << QByteArray("Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC\n");
         QTest::newRow("Omega bleibt erhalten") << QByteArray("\xCE\xA9\n") << QByteArray("\xEF\xBB\xBF\xCE\xA9")
                                                << QByteArray("\xCE\xA9\n");
+        // Wie die Kopfzeile geschützter Tage: verlustfreie Form, sonst als geschützt gelesen.
+        QTest::newRow("Kopfzeile als Text") << QByteArray("..Karnelio verschl\xC3\xBCsselt und doch offen\n")
+                                           << QByteArray("\xEF\xBB\xBF..Karnelio verschl\xC3\xBCsselt und doch offen")
+                                           << QByteArray("..Karnelio verschl\xC3\xBCsselt und doch offen\n");
     }
     void text()
     {
@@ -250,6 +254,34 @@ private slots:
         const Lauf l = starte({QStringLiteral("lesen"), QStringLiteral("05.01.1997")});
         QCOMPARE(l.code, 0);
         QCOMPARE(l.aus, ausgabe);
+    }
+
+    // Ein Text wie die Kopfzeile, als jüngster Tag: das Karnelio bleibt ungeschützt und benutzbar,
+    // auch nachdem ein geschützter Tag mit diesem Text den Schutz verliert.
+    void kopfzeileAlsJuengsterTag()
+    {
+        const QByteArray text("..Karnelio verschl\xC3\xBCsselt ist nur ein Satz.\n");
+        QCOMPARE(starte({QStringLiteral("schreiben"), QStringLiteral("04.01.1997")}, "Gestern\n").code, 0);
+        QCOMPARE(starte({QStringLiteral("schreiben"), QStringLiteral("05.01.1997")}, text).code, 0);
+        Lauf l = starte({QStringLiteral("lesen"), QStringLiteral("05.01.1997")});
+        QCOMPARE(l.code, 0);
+        QCOMPARE(l.aus, text);
+        QCOMPARE(starte({QStringLiteral("lesen"), QStringLiteral("04.01.1997")}).aus, QByteArray("Gestern\n"));
+        QCOMPARE(starte({QStringLiteral("schreiben"), QStringLiteral("03.01.1997")}, "Vorgestern\n").code, 0);
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970103.TXT")), QByteArray("Vorgestern"));
+        QCOMPARE(starte({QStringLiteral("tage"), QStringLiteral("--anzahl")}).aus, QByteArray("3\n"));
+
+        // Schützen und wieder aufheben: der Text kommt unverändert zurück.
+        QCOMPARE(starte({QStringLiteral("kennwort")}, {}, {}, QStringLiteral("abcde")).code, 0);
+        QCOMPARE(starte({QStringLiteral("lesen"), QStringLiteral("05.01.1997")}, {}, QStringLiteral("abcde")).aus, text);
+        QCOMPARE(starte({QStringLiteral("schreiben"), QStringLiteral("05.01.1997")}, text, QStringLiteral("abcde")).code, 0);
+        QCOMPARE(starte({QStringLiteral("kennwort")}, {}, QStringLiteral("abcde"), QString()).code, 0);
+        QVERIFY(umgebung->leseDatei(TagDatei).startsWith("\xEF\xBB\xBF"));
+        l = starte({QStringLiteral("lesen"), QStringLiteral("05.01.1997")});
+        QCOMPARE(l.code, 0);
+        QCOMPARE(l.aus, text);
+        QCOMPARE(starte({QStringLiteral("schreiben"), QStringLiteral("06.01.1997")}, "Morgen\n").code, 0);
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970106.TXT")), QByteArray("Morgen"));
     }
 
     void falscherAufruf_data()

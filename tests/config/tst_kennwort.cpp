@@ -4,14 +4,19 @@
 #include "config/Kennwort.h"
 #include "config/Sitzung.h"
 #include "store/Ansi.h"
+#include "store/Schreibsperre.h"
 #include "store/Schutz.h"
 #include "store/Tagesspeicher.h"
 #include "testhilfe/Testumgebung.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QtTest/QTest>
+
+#include <atomic>
+#include <thread>
 
 using namespace Karnelio;
 
@@ -84,27 +89,28 @@ private slots:
 
     void gespeichertesKennwortKommtVomJuengstenTag()
     {
-        QCOMPARE(GespeichertesKennwort(), QByteArray());
+        QVERIFY(!GespeichertesKennwort().geschuetzt());
         legeTageAn(QStringLiteral("geheim1"));
-        const QByteArray feld = GespeichertesKennwort();
-        QCOMPARE(feld.size(), 15);
-        QVERIFY(!feld.contains("geheim1"));
-        QVERIFY(KennwortPasstZu(feld, QStringLiteral("geheim1"), QStringLiteral("TXT")));
-        QVERIFY(KennwortPasstZu(feld, QStringLiteral("geheim1   "), QStringLiteral("TXT")));
-        QVERIFY(!KennwortPasstZu(feld, QStringLiteral("Geheim1"), QStringLiteral("TXT")));
+        const Schutzstand feld = GespeichertesKennwort();
+        QCOMPARE(feld.feld.size(), 15);
+        QCOMPARE(feld.dateiname, Datei(QDate(1997, 1, 5)));
+        QVERIFY(!feld.unklar);
+        QVERIFY(!feld.feld.contains("geheim1"));
+        QVERIFY(KennwortPasstZu(feld, QStringLiteral("geheim1")));
+        QVERIFY(KennwortPasstZu(feld, QStringLiteral("geheim1   ")));
+        QVERIFY(!KennwortPasstZu(feld, QStringLiteral("Geheim1")));
         // Ist der jüngste Tag ungeschützt, gilt das Karnelio als ungeschützt.
         sitzung().Schreibkennwort.clear();
         QVERIFY(SchreibeTag(Datei(QDate(1997, 1, 6)), QStringLiteral("offen")).ok);
-        QCOMPARE(GespeichertesKennwort(), QByteArray());
+        QVERIFY(!GespeichertesKennwort().geschuetzt());
+        QVERIFY(!GespeichertesKennwort().unklar);
     }
 
     void abbrechenNachFalschemKennwortGibtAuf()
     {
         legeTageAn(QStringLiteral("geheim1"));
-        const QByteArray feld = GespeichertesKennwort();
-        Kennworteingabe eingabe(QStringLiteral("Txt"), [&](const QString& k) {
-            return KennwortPasstZu(feld, k, QStringLiteral("TXT"));
-        });
+        const Schutzstand feld = GespeichertesKennwort();
+        Kennworteingabe eingabe(QStringLiteral("Txt"), [&](const QString& k) { return KennwortPasstZu(feld, k); });
         umgebung->dialoge().antworte(Antwort::Abbrechen);
         QCOMPARE(eingabe.ok(QStringLiteral("GEHEIM1")), Eingabeergebnis::Aufgegeben);
         const Aufruf a = umgebung->dialoge().aufrufe().constFirst();
@@ -218,7 +224,7 @@ private slots:
         QCOMPARE(r.umgeschrieben, Tage.size());
         for (const auto& [datum, text] : Tage)
             QCOMPARE(roh(datum), klar[datum]);
-        QCOMPARE(GespeichertesKennwort(), QByteArray());
+        QVERIFY(!GespeichertesKennwort().geschuetzt());
         QCOMPARE(protokoll().count(QStringLiteral("KW geändert !!!")), 3);
     }
 
@@ -236,7 +242,7 @@ private slots:
         }
         QVERIFY(!umgebung->gibtEs(QStringLiteral(".1997.neu~")));
         QVERIFY(!umgebung->gibtEs(QStringLiteral(".1996.neu~")));
-        QVERIFY(KennwortPasstZu(GespeichertesKennwort(), QStringLiteral("geheim1"), QStringLiteral("TXT")));
+        QVERIFY(KennwortPasstZu(GespeichertesKennwort(), QStringLiteral("geheim1")));
     }
 
     void nachUnterbrechungNochEinmal()
@@ -269,7 +275,8 @@ private slots:
         QVERIFY(umgebung->leseDatei(QStringLiteral("1997/19970103.txt")).startsWith(Kopfzeile()));
         QCOMPARE(lies(QDate(1997, 1, 3), QStringLiteral("geheim1")).text, QStringLiteral("klein geschrieben"));
         QCOMPARE(QDir(umgebung->programmordner()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 (QStringList{QStringLiteral("1996"), QStringLiteral("1997"), QStringLiteral("karnelio.Use")}));
+                 (QStringList{Sperrdateiname(), QStringLiteral("1996"), QStringLiteral("1997"),
+                              QStringLiteral("karnelio.Use")}));
     }
 
     void aelterer_tag_mit_anderem_kennwort()
@@ -315,6 +322,171 @@ private slots:
         for (const auto& [datum, text] : Tage)
             QCOMPARE(lies(datum, QStringLiteral("neuestes")).text, text);
         QVERIFY(!QDir(umgebung->pfad(QStringLiteral("1996"))).entryList(QDir::Files).join(' ').contains(QStringLiteral("beschaedigt")));
+    }
+
+    // Am Ende prüft das Umschlüsseln jeden Tag: einer, den ein Schreiber ohne Sperre (etwa ein
+    // älteres Programm) währenddessen mit dem alten Kennwort angelegt hat, lässt es misslingen.
+    void pruefungAmEndeFindetFremdeTage()
+    {
+        legeTageAn(QStringLiteral("geheim1"));
+        const QByteArray kAlt = Kennwortschluessel(QStringLiteral("geheim1"), QStringLiteral("TXT"));
+        const QString fremd = QStringLiteral("19980101.TXT");
+        bool geschrieben = false;
+        const Umschluesselung r = Umschluesseln(QStringLiteral("anders12"), [&](int) {
+            if (!geschrieben)
+                umgebung->schreibeDatei(QStringLiteral("1998/") + fremd, SchuetzeTag(fremd, "Fremd", kAlt));
+            geschrieben = true;
+            return true;
+        });
+        QVERIFY(r.misslungen);
+        QCOMPARE(r.uebersprungen, QStringList{fremd});
+        QVERIFY2(r.meldung.contains(QStringLiteral("Das Kennwort wurde nicht vollständig geändert")), qPrintable(r.meldung));
+        QVERIFY(r.meldung.contains(fremd));
+        for (const auto& [datum, text] : Tage)
+            QCOMPARE(lies(datum, QStringLiteral("anders12")).text, text);
+    }
+
+    // Ein Umschlüsseln wartet auf ein laufendes Speichern (anderer Faden) und beginnt dann.
+    void umschluesselnWartetAufSpeichern()
+    {
+        legeTageAn(QStringLiteral("geheim1"));
+        std::atomic<bool> gesperrt{false};
+        std::thread anderer([&] {
+            const Schreibsperre sperre(Schreibsperre::Art::Speichern);
+            gesperrt = sperre.gehalten();
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        });
+        while (!gesperrt)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        QElapsedTimer uhr;
+        uhr.start();
+        const Umschluesselung r = Umschluesseln(QStringLiteral("anders12"), {});
+        anderer.join();
+        QVERIFY(uhr.elapsed() >= 300);
+        QVERIFY(!r.misslungen);
+        QCOMPARE(r.umgeschrieben, Tage.size());
+    }
+
+    // Während des eigenen Umschlüsselns (das Fenster bedient dabei seine Zeitgeber) wird ein Tag
+    // nicht gespeichert; er behielte sonst das alte Kennwort.
+    void speichernWaehrendDesEigenenUmschluesselns()
+    {
+        legeTageAn(QStringLiteral("geheim1"));
+        Schreibergebnis mitten;
+        const Umschluesselung r = Umschluesseln(QStringLiteral("anders12"), [&](int p) {
+            if (p == 40)
+                mitten = SchreibeTag(Datei(QDate(1997, 1, 3)), QStringLiteral("Autosave"));
+            return true;
+        });
+        QVERIFY(!r.misslungen);
+        QVERIFY(!mitten.ok);
+        QVERIFY2(mitten.meldung.contains(QStringLiteral("Gerade wird das Kennwort")), qPrintable(mitten.meldung));
+        QVERIFY(!umgebung->gibtEs(QStringLiteral("1997/19970103.TXT")));
+        QVERIFY(SchreibeTag(Datei(QDate(1997, 1, 3)), QStringLiteral("Autosave")).ok);
+        QCOMPARE(lies(QDate(1997, 1, 3), QStringLiteral("anders12")).text, QStringLiteral("Autosave"));
+    }
+
+    // Hat ein anderer das Kennwort inzwischen geändert, schreibt ein Umschlüsseln mit dem
+    // veralteten nichts um.
+    void kennwortInzwischenGeaendert()
+    {
+        legeTageAn(QStringLiteral("geheim1"));
+        sitzung().Lesekennwort = QStringLiteral("geheim1");
+        QVERIFY(!Umschluesseln(QStringLiteral("anders12"), {}).misslungen);
+        QMap<QDate, QByteArray> vorher;
+        for (const auto& [datum, text] : Tage)
+            vorher.insert(datum, roh(datum));
+        sitzung().Lesekennwort = sitzung().Schreibkennwort = QStringLiteral("geheim1");
+        const Umschluesselung r = Umschluesseln(QStringLiteral("drittes3"), {});
+        QVERIFY(r.misslungen);
+        QVERIFY2(r.meldung.contains(QStringLiteral("inzwischen an anderer Stelle geändert")), qPrintable(r.meldung));
+        for (const auto& [datum, text] : Tage)
+            QCOMPARE(roh(datum), vorher[datum]);
+        QCOMPARE(sitzung().Schreibkennwort, QStringLiteral("geheim1"));
+    }
+
+    // Tage der alten Form des Prüfwerts bekommen beim Umschlüsseln die neue, auch wenn sie schon
+    // das neue Kennwort tragen (ein früherer Lauf mit dem bisherigen Programm).
+    void umschluesselnErneuertDieAlteForm()
+    {
+        // "Heute", Kennwort "geheim1", vom bisherigen Programm geschrieben.
+        const QByteArray alt = QByteArray::fromHex("2e2e4b61726e656c696f207665727363686cfc7373656c742082a77dd2dff104f95d"
+                                                   "39bc67241b50289e0bbf17");
+        umgebung->schreibeDatei(QStringLiteral("1997/19970105.TXT"), alt);
+        umgebung->schreibeDatei(QStringLiteral("1997/19970104.TXT"), "offen");
+        sitzung().Lesekennwort = QStringLiteral("");
+        const Umschluesselung r = Umschluesseln(QStringLiteral("geheim1"), {});
+        QVERIFY2(!r.misslungen && r.uebersprungen.isEmpty(), qPrintable(r.meldung));
+        const QByteArray k = Kennwortschluessel(QStringLiteral("geheim1"), QStringLiteral("TXT"));
+        for (const QString& d : {QStringLiteral("19970104.TXT"), QStringLiteral("19970105.TXT")})
+            QCOMPARE(PruefeFeld(*GespeichertesKennwortfeld(d), k, d), Feldform::Passt);
+        QCOMPARE(lies(QDate(1997, 1, 5), QStringLiteral("geheim1")).text, QStringLiteral("Heute"));
+    }
+
+    // Ein unbrauchbarer jüngster Tag: geurteilt wird nach dem jüngsten brauchbaren.
+    void schutzNachDemJuengstenBrauchbarenTag_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("ordner");
+        QTest::newRow("leer") << QByteArray("") << false;
+        QTest::newRow("Ordner") << QByteArray() << true;
+        QTest::newRow("zu kurz") << QByteArray("..Karnelio verschl\xFCsselt abc") << false;
+    }
+    void schutzNachDemJuengstenBrauchbarenTag()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(bool, ordner);
+        legeTageAn(QStringLiteral("geheim1"));
+        if (ordner)
+            QVERIFY(QDir().mkpath(umgebung->pfad(QStringLiteral("1997/19970110.TXT"))));
+        else
+            umgebung->schreibeDatei(QStringLiteral("1997/19970110.TXT"), inhalt);
+        sitzung().IndexStand = 0;
+        const Schutzstand stand = GespeichertesKennwort();
+        QVERIFY(stand.geschuetzt());
+        QVERIFY(!stand.unklar);
+        QCOMPARE(stand.dateiname, Datei(QDate(1997, 1, 5)));
+        QVERIFY(KennwortPasstZu(stand, QStringLiteral("geheim1")));
+
+        // Beim Öffnen wird nach dem Kennwort gefragt; gespeichert wird danach geschützt.
+        SetzeSitzungZurueck();
+        sitzung().AktuellerName = QStringLiteral("Txt");
+        int gefragt = 0;
+        QVERIFY(Kennwortpruefung([&](Kennworteingabe& e) {
+            ++gefragt;
+            return e.ok(QStringLiteral("geheim1")) == Eingabeergebnis::Richtig;
+        }));
+        QCOMPARE(gefragt, 1);
+        QCOMPARE(sitzung().Schreibkennwort, QStringLiteral("geheim1"));
+        QVERIFY(sitzung().UngeschuetztVerboten.isEmpty());
+        QVERIFY(SchreibeTag(Datei(QDate(1997, 1, 11)), QStringLiteral("Neu")).ok);
+        QVERIFY(roh(QDate(1997, 1, 11)).startsWith(Kopfzeile()));
+    }
+
+    void unklarerSchutzBeimOeffnen()
+    {
+        legeTageAn(QString());
+        sitzung().Schreibkennwort = QStringLiteral("frueher9");
+        QVERIFY(SchreibeTag(Datei(Tage.first().first), Tage.first().second).ok);
+        umgebung->schreibeDatei(QStringLiteral("1997/19970110.TXT"), "");
+        SetzeSitzungZurueck();
+        sitzung().AktuellerName = QStringLiteral("Txt");
+        const Schutzstand stand = GespeichertesKennwort();
+        QVERIFY(!stand.geschuetzt());
+        QVERIFY(stand.unklar);
+        QVERIFY2(stand.meldung.contains(QStringLiteral("19970110.TXT")), qPrintable(stand.meldung));
+        QVERIFY(Kennwortpruefung({}));
+        QCOMPARE(sitzung().UngeschuetztVerboten, stand.meldung);
+        const Schreibergebnis e = SchreibeTag(Datei(QDate(1997, 1, 11)), QStringLiteral("Neu"));
+        QVERIFY(!e.ok);
+        QVERIFY(e.meldung.endsWith(stand.meldung));
+        QVERIFY(!umgebung->gibtEs(QStringLiteral("1997/19970111.TXT")));
+
+        // Wird das Karnelio geschützt, ist der Schutz wieder klar.
+        const Umschluesselung r = Umschluesseln(QStringLiteral("geheim1"), {});
+        QCOMPARE(r.uebersprungen, QStringList{Datei(Tage.first().first)});   // eigenes älteres Kennwort
+        QVERIFY(sitzung().UngeschuetztVerboten.isEmpty());
+        QVERIFY(SchreibeTag(Datei(QDate(1997, 1, 11)), QStringLiteral("Neu")).ok);
     }
 };
 

@@ -213,7 +213,7 @@ private slots:
                  QStringLiteral("Bitte wählen Sie ein Kennwort, das mindestens 5 Zeichen lang ist!"));
         QVERIFY(d.isVisible());
         QCOMPARE(Kennworthilfe(QStringLiteral("Txt")), QStringLiteral("Der Hund"));
-        QCOMPARE(GespeichertesKennwort(), QByteArray());
+        QVERIFY(!GespeichertesKennwort().geschuetzt());
 
         // Abbrechen schließt ohne Änderung und ohne den Hinweis zu speichern.
         Tippe(&d, "txtKennwortHilfe", QStringLiteral("anders"));

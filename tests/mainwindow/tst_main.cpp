@@ -419,6 +419,46 @@ private slots:
         QVERIFY(beendet.isEmpty());
     }
 
+    // Reste eines abgebrochenen Kennwortwechsels (beim ersten Schützen Klartext) räumt jeder
+    // Start weg.
+    void startRaeumtResteEinesKennwortwechselsWeg()
+    {
+        beschreibung();
+        umgebung->schreibeDatei(QStringLiteral("1997/19970104.TXT"), "Tag");
+        umgebung->schreibeDatei(QStringLiteral(".1997.neu~/19970104.TXT"), "Klartextkopie");
+        umgebung->schreibeDatei(QStringLiteral("1997/.19970104.TXT.neu~"), "halb");
+        starte();
+        QVERIFY(!umgebung->gibtEs(QStringLiteral(".1997.neu~")));
+        QVERIFY(!umgebung->gibtEs(QStringLiteral("1997/.19970104.TXT.neu~")));
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970104.TXT")), QByteArray("Tag"));
+    }
+
+    // Ist der jüngste Tag unbrauchbar und hat das Karnelio geschützte Tage, speichert das Fenster
+    // keinen Text ungeschützt: Meldung, der Text bleibt ungespeichert stehen.
+    void unklarerSchutzSpeichertNichtUngeschuetzt()
+    {
+        beschreibung();
+        sitzung().AktuellerName = QStringLiteral("Txt");
+        sitzung().Schreibkennwort = QStringLiteral("frueher9");
+        QVERIFY(SchreibeTag(QStringLiteral("19961231.TXT"), QStringLiteral("Silvester")).ok);
+        SetzeSitzungZurueck();
+        umgebung->schreibeDatei(QStringLiteral("1997/19970104.TXT"), "offen");
+        umgebung->schreibeDatei(QStringLiteral("1997/19970110.TXT"), "");
+        starte();
+        QVERIFY(umgebung->dialoge().aufrufe().isEmpty());
+        tippe(QStringLiteral("Wichtig"));
+        umgebung->dialoge().antworte(Antwort::Abbruch);
+        knopf(1);
+        const auto& aufrufe = umgebung->dialoge().aufrufe();
+        QCOMPARE(aufrufe.size(), 1);
+        QVERIFY2(aufrufe.last().text.contains(QStringLiteral("Der jüngste Tag des Karnelios »Txt« ist nicht lesbar")),
+                 qPrintable(aufrufe.last().text));
+        QCOMPARE(label("BezDatum"), QStringLiteral("05.01.1997"));
+        QCOMPARE(text()->toPlainText(), QStringLiteral("Wichtig"));
+        QCOMPARE(feld("Unsaved")->text(), QStringLiteral("*"));
+        QVERIFY(!umgebung->gibtEs(QStringLiteral("1997/19970105.TXT")));
+    }
+
     void unlesbarerTagWirdWederGezeigtNochUeberschrieben()
     {
         // Beginnt wie ein geschützter Tag, ist aber zu kurz: beschädigt.

@@ -2,16 +2,20 @@
 // Beschreibung und die Umstellung auf Jahresordner.
 #include "config/Ordner.h"
 #include "config/Sitzung.h"
+#include "store/Schreibsperre.h"
 #include "store/Schutz.h"
 #include "store/Tagesspeicher.h"
 #include "testhilfe/KleinePlatte.h"
 #include "testhilfe/Testumgebung.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QtTest/QTest>
 
 #include <sys/stat.h>
+#include <atomic>
+#include <thread>
 
 using namespace Karnelio;
 
@@ -562,16 +566,16 @@ private slots:
         QCOMPARE(Kennwortschluessel(QStringLiteral("abc  "), QStringLiteral("txt")), k);
         QVERIFY(Kennwortschluessel(QStringLiteral("abc"), QStringLiteral("ABC")) != k);
         QVERIFY(Kennwortschluessel(QString(), QStringLiteral("TXT")).isEmpty());
-        const QByteArray feld = NeuesKennwortfeld(k);
+        const QByteArray feld = NeuesKennwortfeld(k, Tag);
         QCOMPARE(feld.size(), Feldlaenge);
-        QVERIFY(KennwortPasst(feld, QStringLiteral("abc"), QStringLiteral("TXT")));
-        QVERIFY(!KennwortPasst(feld, QStringLiteral("abd"), QStringLiteral("TXT")));
+        QVERIFY(KennwortPasst(feld, QStringLiteral("abc"), QStringLiteral("TXT"), Tag));
+        QVERIFY(!KennwortPasst(feld, QStringLiteral("abd"), QStringLiteral("TXT"), Tag));
 
         sitzung().Schreibkennwort = QStringLiteral("abc");
         QVERIFY(SchreibeTag(Tag, QStringLiteral("Heute")).ok);
         const std::optional<QByteArray> gespeichert = GespeichertesKennwortfeld(Tag);
         QVERIFY(gespeichert.has_value());
-        QVERIFY(KennwortPasst(*gespeichert, QStringLiteral("abc"), QStringLiteral("TXT")));
+        QVERIFY(KennwortPasst(*gespeichert, QStringLiteral("abc"), QStringLiteral("TXT"), Tag));
         QVERIFY(!GespeichertesKennwortfeld(QStringLiteral("19970106.TXT")).has_value());
     }
 
@@ -633,6 +637,197 @@ private slots:
         // Windows-1252 ohne Kennung ist nie beschädigt.
         umgebung->schreibeDatei(TagDatei, "Gr\xFC\xDF" "e");
         QVERIFY(!LeseTag(Tag).beschaedigt);
+    }
+
+    // Ein Text, der wie die Kopfzeile eines geschützten Tages beginnt, kommt ungeschützt genau
+    // so zurück (früher: als geschützter Tag gelesen und gesperrt).
+    void kopfzeileAlsKlartext_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Kopfzeile und Text") << QStringLiteral("..Karnelio verschlüsselt und doch lesbar, lang genug für ein Feld");
+        QTest::newRow("nur die Kopfzeile") << QStringLiteral("..Karnelio verschlüsselt ");
+        QTest::newRow("Kopfzeile, Omega") << QStringLiteral("..Karnelio verschlüsselt Ω");
+    }
+    void kopfzeileAlsKlartext()
+    {
+        QFETCH(QString, text);
+        QVERIFY(SchreibeTag(Tag, text).ok);
+        const QByteArray datei = umgebung->leseDatei(TagDatei);
+        QVERIFY(!datei.startsWith(Kopfzeile()));
+        QVERIFY(datei.startsWith("\xEF\xBB\xBF"));
+        const GelesenerTag t = LeseTag(Tag);
+        QCOMPARE(t.status, Lesestatus::Ok);
+        QCOMPARE(t.text, text);
+        QVERIFY(!t.geschuetzt);
+        QCOMPARE(LeseTagesschutz(Tag).art, Tagesart::Ungeschuetzt);
+        // Geschützt gespeichert und wieder gelesen: ebenso.
+        sitzung().Schreibkennwort = sitzung().Lesekennwort = QStringLiteral("abc");
+        QVERIFY(SchreibeTag(Tag, text).ok);
+        QCOMPARE(LeseTag(Tag).text, text);
+    }
+
+    // Der Prüfwert gehört zum Tag: eine geschützte Datei, unter ein anderes Datum kopiert, ist
+    // dort "mit einem anderen Kennwort geschützt" und zeigt keinen Unsinn.
+    void kopieUnterAnderemDatumIstGesperrt()
+    {
+        sitzung().Schreibkennwort = sitzung().Lesekennwort = QStringLiteral("abc");
+        QVERIFY(SchreibeTag(Tag, QStringLiteral("Heute im Garten")).ok);
+        const QByteArray datei = umgebung->leseDatei(TagDatei);
+        QCOMPARE(datei.size(), 25 + 15 + 15);
+        umgebung->schreibeDatei(QStringLiteral("1997/19970106.TXT"), datei);
+        umgebung->schreibeDatei(QStringLiteral("1998/19980105.TXT"), datei);
+        for (const QString& anderer : {QStringLiteral("19970106.TXT"), QStringLiteral("19980105.TXT")}) {
+            const GelesenerTag t = LeseTag(anderer);
+            QCOMPARE(t.status, Lesestatus::Gesperrt);
+            QVERIFY(t.text.isEmpty());
+            QVERIFY2(t.meldung.contains(QStringLiteral("mit einem anderen Kennwort geschützt")), qPrintable(t.meldung));
+        }
+        QCOMPARE(LeseTag(Tag).text, QStringLiteral("Heute im Garten"));
+        const QByteArray k = Kennwortschluessel(QStringLiteral("abc"), QStringLiteral("TXT"));
+        const QByteArray feld = *GespeichertesKennwortfeld(Tag);
+        QCOMPARE(PruefeFeld(feld, k, Tag), Feldform::Passt);
+        QCOMPARE(PruefeFeld(feld, k, QStringLiteral("19970106.TXT")), Feldform::Falsch);
+        QVERIFY(!KennwortPasst(feld, QStringLiteral("abc"), QStringLiteral("TXT"), QStringLiteral("19970106.TXT")));
+    }
+
+    // Dateien von vor der Bindung an den Tag (alte Form des Prüfwerts, mit dem bisherigen
+    // Programm geschrieben: "Heute", Kennwort "geheim1") gehen weiter auf; gespeichert wird in der
+    // neuen Form.
+    void alteFormBleibtLesbarUndWirdErneuert()
+    {
+        const QByteArray alt = QByteArray::fromHex("2e2e4b61726e656c696f207665727363686cfc7373656c742082a77dd2dff104f95d"
+                                                   "39bc67241b50289e0bbf17");
+        QCOMPARE(alt.size(), 45);
+        umgebung->schreibeDatei(TagDatei, alt);
+        const QByteArray k = Kennwortschluessel(QStringLiteral("geheim1"), QStringLiteral("TXT"));
+        QCOMPARE(PruefeFeld(*GespeichertesKennwortfeld(Tag), k, Tag), Feldform::AlteForm);
+        sitzung().Lesekennwort = sitzung().Schreibkennwort = QStringLiteral("geheim1");
+        GelesenerTag t = LeseTag(Tag);
+        QCOMPARE(t.status, Lesestatus::Ok);
+        QCOMPARE(t.text, QStringLiteral("Heute"));
+        sitzung().Lesekennwort = QStringLiteral("geheim2");
+        QCOMPARE(LeseTag(Tag).status, Lesestatus::Gesperrt);
+
+        sitzung().Lesekennwort = QStringLiteral("geheim1");
+        QVERIFY(SchreibeTag(Tag, QStringLiteral("Heute")).ok);
+        QVERIFY(beiseitegelegt().isEmpty());
+        QCOMPARE(PruefeFeld(*GespeichertesKennwortfeld(Tag), k, Tag), Feldform::Passt);
+        QCOMPARE(LeseTag(Tag).text, QStringLiteral("Heute"));
+    }
+
+    // Speichern wartet kurz auf ein Umschlüsseln (anderer Faden) und gelingt danach.
+    void speichernWartetAufUmschluesseln()
+    {
+        std::atomic<bool> gesperrt{false};
+        std::thread anderer([&] {
+            const Schreibsperre sperre(Schreibsperre::Art::Umschluesseln);
+            gesperrt = sperre.gehalten();
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        });
+        while (!gesperrt)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        QElapsedTimer uhr;
+        uhr.start();
+        const Schreibergebnis e = SchreibeTag(Tag, QStringLiteral("Heute"));
+        const qint64 gewartet = uhr.elapsed();
+        anderer.join();
+        QVERIFY2(e.ok, qPrintable(e.meldung));
+        QVERIFY2(gewartet >= 300, qPrintable(QString::number(gewartet)));
+        QCOMPARE(umgebung->leseDatei(TagDatei), QByteArray("Heute"));
+    }
+
+    // Dauert es länger, wird abgewiesen: nicht ok, deutsche Meldung, die Datei bleibt.
+    void speichernWirdWaehrendUmschluesselnAbgewiesen()
+    {
+        QVERIFY(SchreibeTag(Tag, QStringLiteral("vorher")).ok);
+        std::atomic<bool> gesperrt{false}, fertig{false};
+        std::thread anderer([&] {
+            const Schreibsperre sperre(Schreibsperre::Art::Umschluesseln);
+            gesperrt = sperre.gehalten();
+            while (!fertig)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        });
+        while (!gesperrt)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const Schreibergebnis e = SchreibeTag(Tag, QStringLiteral("nachher"));
+        const Schreibergebnis leer = SchreibeTag(Tag, QString());
+        fertig = true;
+        anderer.join();
+        QVERIFY(!e.ok);
+        QVERIFY(!leer.ok);
+        QCOMPARE(e.fehler, 70);
+        QVERIFY2(e.meldung.startsWith(QStringLiteral("Der Tag 05.01.1997 wurde nicht gespeichert.\nGerade wird das "
+                                                     "Kennwort eines Karnelios")),
+                 qPrintable(e.meldung));
+        QCOMPARE(umgebung->leseDatei(TagDatei), QByteArray("vorher"));
+        QVERIFY(SchreibeTag(Tag, QStringLiteral("nachher")).ok);
+        QCOMPARE(umgebung->leseDatei(TagDatei), QByteArray("nachher"));
+    }
+
+    // Im selben Faden (das Fenster bedient während des Umschlüsselns seine Zeitgeber): sofort
+    // abgewiesen, ohne auf sich selbst zu warten. Speichern neben Speichern geht.
+    void speichernImUmschluesselndenFaden()
+    {
+        {
+            const Schreibsperre sperre(Schreibsperre::Art::Umschluesseln);
+            QVERIFY(sperre.gehalten());
+            QElapsedTimer uhr;
+            uhr.start();
+            QVERIFY(!SchreibeTag(Tag, QStringLiteral("Heute")).ok);
+            QVERIFY(uhr.elapsed() < 1000);
+            const Schreibsperre innen(Schreibsperre::Art::Umschluesseln);
+            QVERIFY(innen.gehalten());
+        }
+        const Schreibsperre speichern(Schreibsperre::Art::Speichern);
+        QVERIFY(SchreibeTag(Tag, QStringLiteral("Heute")).ok);
+        const Schreibsperre umschluesseln(Schreibsperre::Art::Umschluesseln, 0);
+        QVERIFY(!umschluesseln.gehalten());
+        QVERIFY(umschluesseln.meldung().contains(QStringLiteral("Nichts wurde geändert")));
+        QVERIFY(!umgebung->gibtEs(QStringLiteral("1997/") + Sperrdateiname()));
+        QVERIFY(umgebung->gibtEs(Sperrdateiname()));
+    }
+
+    // Ist unklar, ob das Karnelio geschützt ist, wird kein Text ungeschützt gespeichert.
+    void ungeschuetztVerboten()
+    {
+        sitzung().UngeschuetztVerboten = QStringLiteral("Grund.");
+        const Schreibergebnis e = SchreibeTag(Tag, QStringLiteral("Heute"));
+        QVERIFY(!e.ok);
+        QCOMPARE(e.meldung, QStringLiteral("Der Tag 05.01.1997 wurde nicht gespeichert.\nGrund."));
+        QVERIFY(!umgebung->gibtEs(TagDatei));
+        sitzung().Schreibkennwort = sitzung().Lesekennwort = QStringLiteral("abc");
+        QVERIFY(SchreibeTag(Tag, QStringLiteral("Heute")).ok);
+        QVERIFY(umgebung->leseDatei(TagDatei).startsWith(Kopfzeile()));
+        sitzung().Schreibkennwort.clear();
+        QVERIFY(SchreibeTag(Tag, QString()).ok);   // löschen ist kein ungeschützter Text
+        QVERIFY(!umgebung->gibtEs(TagDatei));
+    }
+
+    void tagesschutz_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("ordner");
+        QTest::addColumn<int>("art");
+        const QByteArray kopf("..Karnelio verschl\xFCsselt ");
+        QTest::newRow("fehlt") << QByteArray() << false << int(Tagesart::Unbrauchbar);
+        QTest::newRow("Ordner") << QByteArray() << true << int(Tagesart::Unbrauchbar);
+        QTest::newRow("leer") << QByteArray("") << false << int(Tagesart::Unbrauchbar);
+        QTest::newRow("Text") << QByteArray("x") << false << int(Tagesart::Ungeschuetzt);
+        QTest::newRow("zu kurz") << kopf + "abc" << false << int(Tagesart::Beschaedigt);
+        QTest::newRow("geschützt") << kopf + QByteArray(15, 'a') << false << int(Tagesart::Geschuetzt);
+    }
+    void tagesschutz()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(bool, ordner);
+        QFETCH(int, art);
+        if (ordner)
+            QVERIFY(QDir().mkpath(umgebung->pfad(TagDatei)));
+        else if (!inhalt.isNull())
+            umgebung->schreibeDatei(TagDatei, inhalt);
+        const Tagesschutz t = LeseTagesschutz(Tag);
+        QCOMPARE(int(t.art), art);
+        QCOMPARE(t.feld.size(), art == int(Tagesart::Geschuetzt) ? 15 : 0);
     }
 };
 

@@ -34,6 +34,11 @@ Lauf StarteCli(const QStringList& argumente, const QString& kennwort,
     return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
 }
 
+QString CliProgramm()
+{
+    return QStringLiteral(KARNELIO_CLI);
+}
+
 Lauf FuehreCliAus(const QStringList& argumente, Kommandozeile::Umgebung umgebung,
                   const QByteArray& eingabe)
 {

@@ -22,6 +22,9 @@ Lauf StarteCli(const QStringList& argumente, const QString& kennwort = QString()
                const std::optional<QString>& neu = std::nullopt, const QByteArray& eingabe = {},
                qint64 dateigrenze = -1);
 
+// Pfad des Programms karnelio-cli (für Läufe, die der Test selbst startet und beendet).
+QString CliProgramm();
+
 // Führt die Befehle im selben Prozess aus; Ein- und Ausgaben von umgebung werden durch Puffer
 // ersetzt. Die Sitzung wird danach zurückgesetzt, wie beim Ende des Programms.
 Lauf FuehreCliAus(const QStringList& argumente, Kommandozeile::Umgebung umgebung,
