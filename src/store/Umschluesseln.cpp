@@ -163,6 +163,18 @@ bool IstTagesrest(const char* n)
     return true;
 }
 
+// Temporäre Datei eines abgebrochenen Speicherns: ".JJJJMMTT.NAME.xxxx~" (siehe Datei.cpp).
+bool IstSpeicherrest(const char* n)
+{
+    const size_t laenge = std::strlen(n);
+    if (n[0] != '.' || laenge < 1 + 8 + 2 + 2 || n[9] != '.' || n[laenge - 1] != '~')
+        return false;
+    for (int i = 1; i <= 8; ++i)
+        if (!IstZiffer(n[i]))
+            return false;
+    return true;
+}
+
 // Die Namen in einem Ordner (fd bleibt offen), die passen.
 std::vector<QByteArray> Eintraege(int fd, bool (*passt)(const char*))
 {
@@ -185,7 +197,7 @@ std::vector<QByteArray> Eintraege(int fd, bool (*passt)(const char*))
 
 } // namespace
 
-void EntferneUmschluesselreste()
+void EntferneUmschluesselreste(bool alleSpeicherreste)
 {
     const int daten = ::open(QFile::encodeName(Datenordner()).constData(),
                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -207,6 +219,17 @@ void EntferneUmschluesselreste()
         bool hier = false;
         for (const QByteArray& name : Eintraege(ordner, IstTagesrest))
             hier = ::unlinkat(ordner, name.constData(), 0) == 0 || hier;   // nur Dateien und Verweise
+        // Ein abgebrochenes Speichern hinterlässt seine temporäre Datei (der Tag selbst ist der
+        // alte oder der neue). Andere Prozesse speichern vielleicht gerade: ihre Dateien sind
+        // jung; nur wer alle Speichernden ausschließt, räumt auch junge weg.
+        const time_t grenze = ::time(nullptr) - 600;
+        for (const QByteArray& name : Eintraege(ordner, IstSpeicherrest)) {
+            struct stat st {};
+            if (::fstatat(ordner, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+                continue;
+            if (alleSpeicherreste || st.st_mtime < grenze)
+                hier = ::unlinkat(ordner, name.constData(), 0) == 0 || hier;
+        }
         if (hier)
             ::fsync(ordner);
         ::close(ordner);
@@ -295,8 +318,9 @@ Mengenergebnis SchluesseleTageUm(const QStringList& dateinamen, const QByteArray
         jahre.last().tage.append(i);
     }
 
-    // 0. Reste eines abgebrochenen Laufs, auch in Jahren ohne Tag dieses Karnelios.
-    EntferneUmschluesselreste();
+    // 0. Reste eines abgebrochenen Laufs, auch in Jahren ohne Tag dieses Karnelios; niemand
+    // speichert jetzt, also auch alle temporären Dateien abgebrochener Speichervorgänge.
+    EntferneUmschluesselreste(true);
 
     // 1. Je Jahr den neuen Ordner vorbereiten.
     int erledigt = 0;

@@ -63,7 +63,10 @@ Mengenergebnis SchluesseleTageUm(const QStringList& dateinamen, const QByteArray
 // vollendet die übrigen. Ein Rest ist also immer eine Kopie (beim ersten Schützen eine im
 // Klartext) und geht weg. Verweise werden nur gelöst, nie verfolgt. Der Aufrufer hält die
 // Schreibsperre (gleich welcher Art): so läuft sicher kein Umschlüsseln, dem die Reste gehören.
-void EntferneUmschluesselreste();
+// Temporäre Dateien abgebrochener Speichervorgänge (".JJJJMMTT.NAME.xxxx~") gehen mit, wenn sie
+// älter als zehn Minuten sind, mit alleSpeicherreste (nur unter der Sperre des Umschlüsselns,
+// die jedes Speichern ausschließt) auch jüngere.
+void EntferneUmschluesselreste(bool alleSpeicherreste = false);
 // Dasselbe für den Start des Programms und die schreibenden Befehle von karnelio-cli: nimmt
 // die Schreibsperre selbst (ohne zu warten; läuft gerade ein Umschlüsseln, bleibt alles, wie
 // es ist). Im Nur-Lesen-Betrieb ruft man sie nicht.

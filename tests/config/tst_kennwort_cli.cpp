@@ -16,6 +16,8 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QDateTime>
+#include <QFile>
 #include <QtTest/QTest>
 
 #include <array>
@@ -273,6 +275,26 @@ private slots:
         QCOMPARE(Reste(alleEintraege()), QStringList());
         QCOMPARE(dateien(), klar);
         jederTagLesbar({QString()});
+    }
+
+    // Temporäre Dateien abgebrochener Speichervorgänge: ein schreibender Start räumt nur alte
+    // weg (junge gehören vielleicht einem Speichern, das gerade läuft); das Schützen alle, so
+    // bleibt keine Klartextkopie neben dem geschützten Karnelio.
+    void resteAbgebrochenenSpeicherns()
+    {
+        const QString jung = QStringLiteral("1997/.19970105.TXT.1x2y3z~");
+        const QString alt = QStringLiteral("1996/.19961231.TXT.9q8r7s~");
+        umgebung->schreibeDatei(jung, "Feuerwerk im Klartext");
+        umgebung->schreibeDatei(alt, "Spaziergang im Klartext");
+        QFile f(umgebung->pfad(alt));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        f.close();
+        QCOMPARE(starte({QStringLiteral("schreiben"), QStringLiteral("06.01.1997")}, QString(), {}, "Neu\n").code, 0);
+        QVERIFY(umgebung->gibtEs(jung));
+        QVERIFY(!umgebung->gibtEs(alt));
+        QCOMPARE(starte({QStringLiteral("kennwort")}, QString(), QStringLiteral("geheim1")).code, 0);
+        QVERIFY(!umgebung->gibtEs(jung));
     }
 
     // Abgebrochen nach dem Tausch: ".JJJJ.neu~" hält die alten Dateien, beim ersten Schützen
