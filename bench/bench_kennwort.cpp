@@ -4,7 +4,7 @@
 //
 //   bench_kennwort ORDNER [--runden N] [--name TXT]
 //
-// ORDNER ist ein ungeschütztes Karnelio (z. B. von make-diary.py); er bleibt unverändert.
+// ORDNER ist ein ungeschütztes Karnelio (z. B. von werkzeuge/tagebuch_erzeugen.py); er bleibt unverändert.
 // Jede Runde arbeitet auf einer frischen Kopie in einem temporären Ordner daneben.
 #include "config/Kennwort.h"
 #include "config/Sitzung.h"

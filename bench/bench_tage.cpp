@@ -4,7 +4,7 @@
 //   bench_tage ORDNER [--runden N] [--kennwort WORT] [--name TXT]
 //   bench_tage ORDNER --nur-lesen [--kennwort WORT] [--name TXT]   (ein Lesedurchgang, für hyperfine)
 //
-// ORDNER ist ein Karnelio-Ordner (z. B. von make-diary.py). Er wird nur gelesen und mit
+// ORDNER ist ein Karnelio-Ordner (z. B. von werkzeuge/tagebuch_erzeugen.py). Er wird nur gelesen und mit
 // denselben Texten zurückgeschrieben; die geschützte Fassung entsteht in ORDNER-geschuetzt.
 #include "config/Sitzung.h"
 #include "store/Schutz.h"

@@ -2,8 +2,7 @@
 # Misst Tagesindex, Tageswechsel und Eintragssuche des Hauptfensters (Medianwerte, Verhältnisse).
 #   bench/hauptfenster.sh [BAUORDNER] [KARNELIO-ORDNER]
 # BAUORDNER: ein Release-Bau (Vorgabe build-release; wird angelegt, wenn er fehlt).
-# KARNELIO-ORDNER: Vorgabe /tmp/karnelio-bench (30000 Tage, mit make-diary.py erzeugt, wenn er
-# fehlt). Der Tageswechsel schreibt; er läuft auf einer Kopie (KARNELIO-ORDNER-kopie).
+# KARNELIO-ORDNER: Vorgabe ein neuer Ordner (mktemp -d) mit 30000 Tagen, siehe vorbereiten.sh.
 set -eu
 ZIELE="bench_hauptfenster karnelio-cli"
 . "$(dirname "$0")/vorbereiten.sh"

@@ -1,12 +1,18 @@
 # Gemeinsamer Anfang der Messskripte; wird mit ". vorbereiten.sh ZIEL..." eingelesen.
 #   $1: BAUORDNER, ein Release-Bau (Vorgabe build-release; wird angelegt, wenn ein Ziel fehlt)
-#   $2: KARNELIO-ORDNER (Vorgabe /tmp/karnelio-bench; 30000 Tage, mit make-diary.py erzeugt,
-#       wenn er fehlt)
-# Setzt quelle, bau und ordner und baut die in ZIELE genannten Programme.
+#   $2: KARNELIO-ORDNER (Vorgabe: ein neuer Ordner von mktemp -d, am Ende entfernt; fehlt ein
+#       genannter Ordner, wird er angelegt): 30000 Tage von werkzeuge/tagebuch_erzeugen.py
+# Setzt quelle, bau, ordner und wegraeumen (leer, wenn ein Ordner genannt ist) und baut die in ZIELE genannten Programme.
 quelle=$(cd "$(dirname "$0")/.." && pwd)
 bau=${1:-$quelle/build-release}
-ordner=${2:-/tmp/karnelio-bench}
-werkzeug=${MAKE_DIARY:-$quelle/../shared/tools/make-diary.py}
+wegraeumen=""
+if [ -n "${2:-}" ]; then
+    ordner=$2
+else
+    ordner=$(mktemp -d)/karnelio
+    wegraeumen=$(dirname "$ordner")   # wer selbst eine Falle für EXIT setzt, räumt auch ihn weg
+    trap 'rm -rf "$wegraeumen"' EXIT
+fi
 
 fehlt=0
 for ziel in $ZIELE; do
@@ -17,5 +23,5 @@ if [ "$fehlt" = 1 ]; then
     cmake --build "$bau" --target $ZIELE -j1
 fi
 if [ ! -d "$ordner" ]; then
-    python3 "$werkzeug" "$ordner" --days 30000
+    python3 "$quelle/werkzeuge/tagebuch_erzeugen.py" "$ordner" --tage 30000 --ab 01.01.1950
 fi
