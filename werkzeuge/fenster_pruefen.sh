@@ -27,9 +27,7 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 export LANG=de_DE.UTF-8
-fehler=0
-ok() { echo "ok    $*"; }
-falsch() { echo "FEHLT $*"; fehler=$((fehler + 1)); }
+. "$(dirname "$0")/fensterhilfe.sh"
 
 starteAnzeige() {
     export DISPLAY=:$((90 + RANDOM % 100))
@@ -44,26 +42,10 @@ beendeAnzeige() {
     wait "$xpid" 2>/dev/null
     xpid=
 }
-neueOrdner() {
-    rm -rf "$wurzel/programm" "$wurzel/windows"
-    export KARNELIO_ORDNER=$wurzel/programm KARNELIO_WINDIR=$wurzel/windows
-    mkdir -p "$KARNELIO_ORDNER" "$KARNELIO_WINDIR"
+neueOrdnerMitTagebuch() {
+    neueOrdner
     printf 'Tagebuch\r\n' >"$KARNELIO_ORDNER/Info.Txt"
     printf '[Karnelio]\r\nTitelAus=1\r\nAutosave=60\r\n' >"$KARNELIO_WINDIR/MERIDAX.INI"
-}
-starte() {
-    "$programm" >"$wurzel/ausgabe.txt" 2>&1 &
-    pid=$!
-}
-warteAuf() {
-    local w
-    for _ in $(seq 150); do
-        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-        [ -n "$w" ] && { echo "$w"; return 0; }
-        kill -0 "$pid" 2>/dev/null || return 1
-        sleep 0.2
-    done
-    return 1
 }
 sichtbar() { [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)" ]; }
 tippe() {
@@ -82,7 +64,7 @@ tagesdatei() { echo "$KARNELIO_ORDNER/${heute:0:4}/$heute.TXT"; }
 starteAnzeige
 
 # 1. Nicht zu sichernder Tag, F8, über zehn Sekunden warten.
-neueOrdner
+neueOrdnerMitTagebuch
 starte
 if w=$(warteAuf '^Tagebuch$'); then
     tippe "$w" "Wichtiger Text"
@@ -114,7 +96,7 @@ else
 fi
 
 # 2. Kennwortfrage beim Start: sofort tippen, ohne Klick.
-neueOrdner
+neueOrdnerMitTagebuch
 echo "Geheimer Tag" | KARNELIO_KENNWORT= "$cli" schreiben 05.01.1997 >/dev/null
 KARNELIO_KENNWORT= KARNELIO_KENNWORT_NEU=geheim1 "$cli" kennwort >/dev/null
 printf '[Karnelio]\r\nAutosave=60\r\n' >"$KARNELIO_WINDIR/MERIDAX.INI"   # mit Titelfenster
@@ -135,7 +117,7 @@ else
 fi
 
 # 3. Die Anzeige bricht weg.
-neueOrdner
+neueOrdnerMitTagebuch
 starte
 if w=$(warteAuf '^Tagebuch$'); then
     tippe "$w" "Vor dem Absturz"

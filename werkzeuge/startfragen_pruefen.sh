@@ -21,32 +21,10 @@ wurzel=$(mktemp -d)
 pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$wurzel"' EXIT
 export LANG=de_DE.UTF-8
-fehler=0
-ok() { echo "ok    $*"; }
-falsch() { echo "FEHLT $*"; fehler=$((fehler + 1)); }
+. "$(dirname "$0")/fensterhilfe.sh"
 
 # Leere, eigene Ordner für jede Runde; ohne "TitelAus" wartet das Titelfenster zwei Sekunden
 # (außer das System läuft noch keine 40 Sekunden).
-neueOrdner() {
-    rm -rf "$wurzel/programm" "$wurzel/windows"
-    export KARNELIO_ORDNER=$wurzel/programm KARNELIO_WINDIR=$wurzel/windows
-    mkdir -p "$KARNELIO_ORDNER" "$KARNELIO_WINDIR"
-}
-starte() {
-    "$programm" >"$wurzel/ausgabe.txt" 2>&1 &
-    pid=$!
-}
-# Wartet auf ein sichtbares Fenster (Titel als Muster), höchstens 30 Sekunden.
-warteAuf() {
-    local w
-    for _ in $(seq 150); do
-        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-        [ -n "$w" ] && { echo "$w"; return 0; }
-        kill -0 "$pid" 2>/dev/null || return 1
-        sleep 0.2
-    done
-    return 1
-}
 # Antwortet in diesem Fenster sofort mit den Tasten.
 antworte() {
     local w=$1

@@ -1,4 +1,5 @@
 #include "config/Start.h"
+#include "store/Datei.h"
 
 #include "calendar/Datum.h"
 #include "config/Dialoge.h"
@@ -43,21 +44,6 @@ QDateTime ZeitAusText(const QString& text)
     if (datum.isValid())
         return QDateTime(datum, QTime(0, 0));
     return {};
-}
-
-bool InGruppe(uint gid)
-{
-    if (gid == uint(getegid()))
-        return true;
-    const int anzahl = getgroups(0, nullptr);
-    if (anzahl <= 0)
-        return false;
-    std::vector<gid_t> gruppen(static_cast<size_t>(anzahl));
-    const int n = getgroups(anzahl, gruppen.data());
-    for (int i = 0; i < n; ++i)
-        if (uint(gruppen[size_t(i)]) == gid)
-            return true;
-    return false;
 }
 
 // Eine Datei "gibt es", wenn ihr Name weder leer ist noch Platzhalter enthält und sie sich
@@ -237,23 +223,6 @@ void InstanzWache::neueVerbindung()
 }
 
 // ---------------------------------------------------------------- Nur-Lesen
-
-bool IstSchreibgeschuetzt(const QString& pfad)
-{
-    const QFileInfo info(pfad);
-    if (!info.exists())
-        return false;
-    const QFile::Permissions rechte = info.permissions();
-    bool darf;
-    if (info.ownerId() == uint(geteuid()))
-        darf = rechte & QFile::WriteOwner;
-    else if (InGruppe(info.groupId()))
-        darf = rechte & QFile::WriteGroup;
-    else
-        darf = rechte & QFile::WriteOther;
-    // Die Rechtebits zählen auch für den Systemverwalter, dem access() alles erlaubt.
-    return !darf || ::access(QFile::encodeName(info.absoluteFilePath()).constData(), W_OK) != 0;
-}
 
 void PruefeNurLesen()
 {

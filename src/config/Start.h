@@ -64,10 +64,6 @@ void PruefeNurLesen(const QStringList& befehlszeile);
 // Dasselbe mit der Befehlszeile des laufenden Programms.
 void PruefeNurLesen();
 
-// true, wenn der Benutzer die Datei nicht beschreiben darf: ihre Schreibrechte (für Besitzer,
-// Gruppe oder andere, je nachdem, wer der Benutzer ist) fehlen, oder das System verweigert es.
-bool IstSchreibgeschuetzt(const QString& pfad);
-
 // Wache gegen einen anderen Benutzer: modus 1 beim Start, 0 beim Ende. Im Nur-Lesen-Betrieb
 // geschieht nichts. Beenden nur beim Start, wenn der Benutzer bei der Warnung abbricht.
 Startfolge NetWatch(int modus);

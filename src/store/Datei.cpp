@@ -365,6 +365,13 @@ Dateifehler HaengeAn(const QString& pfad, const QByteArray& bytes)
     return err ? Schreibfehler(pfad, err) : Dateifehler{};
 }
 
+bool IstSchreibgeschuetzt(const QString& pfad)
+{
+    const QByteArray p = QFile::encodeName(pfad);
+    struct stat st {};
+    return ::stat(p.constData(), &st) == 0 && !DarfSchreiben(st, p);
+}
+
 QString Fehlergrund(int err)
 {
     switch (err) {

@@ -62,6 +62,11 @@ Dateifehler HaengeAn(const QString& pfad, const QByteArray& bytes);
 // gibt; sonst nur eine gewöhnliche Datei, die kein Verweis und nicht schreibgeschützt ist.
 Dateifehler PruefeErsetzbar(const QString& pfad);
 
+// true, wenn es die Datei gibt und der Benutzer sie nicht beschreiben darf: ihre Schreibrechte
+// (für Besitzer, Gruppe oder andere, je nachdem, wer der Benutzer ist) fehlen, oder das System
+// verweigert es. Die Rechtebits zählen auch für den Systemverwalter, dem access() alles erlaubt.
+bool IstSchreibgeschuetzt(const QString& pfad);
+
 // Deutscher Grund zu einem errno-Wert ("kein Platz mehr auf dem Datenträger").
 QString Fehlergrund(int err);
 

@@ -4,6 +4,7 @@
 #include "config/Ordner.h"
 #include "config/Sitzung.h"
 #include "config/Start.h"
+#include "store/Datei.h"
 #include "testhilfe/Testumgebung.h"
 
 #include <QDirIterator>
