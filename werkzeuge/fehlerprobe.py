@@ -53,7 +53,8 @@ class Probe:
         self.soll = {}            # "TT.MM.JJJJ" -> Text (Zeilen mit \n)
         self.kennwort = ""
         self.zahlen = {"verloren": 0, "zerrissen": 0, "klartext": 0, "unlesbar": 0, "reste": 0,
-                       "schreibfehler_gemeldet": 0, "falsch_erfolgreich": 0}
+                       "schreibfehler_gemeldet": 0, "falsch_erfolgreich": 0,
+                       "schreiben_abgebrochen": 0, "kennwort_abgebrochen": 0}
 
     def umgebung(self, kennwort=None, neu=None):
         u = dict(os.environ)
@@ -81,7 +82,7 @@ class Probe:
             tage[teile[i].decode()] = text.decode("utf-8")
         return r.returncode, tage, r.stderr.decode("utf-8", "replace")
 
-    def pruefe_alle(self, wo):
+    def pruefe_alle(self, wo, reste_zaehlen=False):
         code, ist, fehler = self.alle()
         if code != 0:
             self.zahlen["unlesbar"] += 1
@@ -96,18 +97,21 @@ class Probe:
         for datum in ist.keys() - self.soll.keys():
             self.zahlen["zerrissen"] += 1
             self.melde("%s: unerwarteter Tag %s" % (wo, datum))
-        self.pruefe_reste(wo)
+        self.pruefe_reste(wo, reste_zaehlen)
 
-    def pruefe_reste(self, wo):
+    def pruefe_reste(self, wo, reste_zaehlen):
         """Zählt Reste abgebrochener Läufe und ungeschützte Tage in einem geschützten Karnelio."""
         for wurzel, ordner, dateien in os.walk(self.daten):
             for name in ordner + dateien:
                 pfad = os.path.join(wurzel, name)
                 if name.endswith("neu~") or name.startswith(".") and name[1:5].isdigit():
-                    self.zahlen["reste"] += 1
+                    # Ein Rest ist nur ein Fehler, wenn er Klartext neben einem geschützten
+                    # Karnelio ist; gezählt werden die, die am Ende übrig sind.
                     if self.kennwort and self.hat_klartext(pfad):
                         self.zahlen["klartext"] += 1
-                    self.melde("%s: Rest %s" % (wo, os.path.relpath(pfad, self.daten)))
+                        self.melde("%s: Klartext-Rest %s" % (wo, os.path.relpath(pfad, self.daten)))
+                    if reste_zaehlen:
+                        self.zahlen["reste"] += 1
             if self.kennwort and re.fullmatch(r"\d{4}", os.path.basename(wurzel)) \
                     and os.path.dirname(wurzel) == self.daten:
                 for name in dateien:
@@ -179,6 +183,8 @@ class Probe:
             p.stdin.write((neu + "\n").encode())
             p.stdin.close()
             time.sleep(self.zufall.uniform(0, d * 1.3))
+            if p.poll() is None:
+                self.zahlen["schreiben_abgebrochen"] += 1
             p.kill()
             p.wait()
             code, ist = self.lies_tag(datum)
@@ -204,6 +210,8 @@ class Probe:
             p = subprocess.Popen([self.cli, "kennwort"], stdout=subprocess.DEVNULL,
                                  stderr=subprocess.DEVNULL, env=self.umgebung(alt, neu))
             time.sleep(self.zufall.uniform(0, d * 1.2))
+            if p.poll() is None:
+                self.zahlen["kennwort_abgebrochen"] += 1
             p.kill()
             p.wait()
             # Zweiter Lauf: mit dem alten Kennwort, sonst (der jüngste Tag trägt schon das
@@ -354,6 +362,7 @@ def main():
     probe.volle_platte(50)
     print("4. zehn Schreiber gleichzeitig")
     probe.gleichzeitig()
+    probe.pruefe_alle("am Ende", reste_zaehlen=True)
     print("Dauer: %.0f s" % (time.time() - t0))
 
     z = probe.zahlen

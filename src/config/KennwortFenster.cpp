@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace Karnelio {
 
 namespace {
@@ -242,6 +244,7 @@ PasswortAendern::PasswortAendern(QWidget* eltern) : QDialog(eltern)
     gruppe({bez3, m_txtKennwortHilfe});
     gruppe({vorsicht});
     gruppe({m_bezHinweis, m_progressBar});
+    spalte->addStretch(1);   // übriger Platz unten, nicht zwischen den Gruppen
     auto* zeile = new QHBoxLayout;
     zeile->addStretch(1);
     zeile->addWidget(m_befOk);
@@ -249,6 +252,9 @@ PasswortAendern::PasswortAendern(QWidget* eltern) : QDialog(eltern)
     spalte->addLayout(zeile);
     setMinimumWidth(420);
     BreiteNachTitel(this);
+    // Umbrechende Beschriftungen: so hoch, wie die Breite es verlangt, nicht mehr.
+    const int breite = std::max(minimumWidth(), sizeHint().width());
+    resize(breite, layout()->totalHeightForWidth(breite));
     m_txtPW1->setFocus();
 }
 
