@@ -10,7 +10,7 @@ for p in Xvfb xdotool xmessage; do
 done
 
 export DISPLAY=:$((200 + $$ % 100))
-Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xpid=$!
 einst=$(mktemp -d)
 trap 'kill $xpid 2>/dev/null; rm -rf "$einst" ${wegraeumen:+"$wegraeumen"}' EXIT
@@ -25,7 +25,11 @@ miss() {
     anfang=$(date +%s%N)
     "$@" >/dev/null 2>&1 &
     pid=$!
-    xdotool search --sync --onlyvisible --name "$muster" >/dev/null 2>&1
+    # Selbst nachsehen: "xdotool search --sync" fragt nur alle halbe Sekunde.
+    until xdotool search --onlyvisible --name "$muster" >/dev/null 2>&1; do
+        kill -0 $pid 2>/dev/null || { echo "Das Programm endete, bevor sein Fenster erschien." >&2; exit 1; }
+        sleep 0.01
+    done
     ende=$(date +%s%N)
     kill $pid 2>/dev/null
     wait $pid 2>/dev/null || true
