@@ -1,4 +1,5 @@
 // Das Fensterprogramm Karnelio.
+#include "app/Instanzwache.h"
 #include "config/DialogeQt.h"
 #include "config/Start.h"
 #include "config/Titel.h"

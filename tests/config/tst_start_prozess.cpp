@@ -1,4 +1,5 @@
 // Zwei Starts des Fensterprogramms mit demselben Programmordner: der zweite endet sofort.
+#include "app/Instanzwache.h"
 #include "config/Start.h"
 #include "testhilfe/Testumgebung.h"
 
