@@ -1,7 +1,5 @@
 #include "store/Datei.h"
 
-#include "config/Fehler.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>

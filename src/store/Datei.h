@@ -70,6 +70,26 @@ bool IstSchreibgeschuetzt(const QString& pfad);
 // Deutscher Grund zu einem errno-Wert ("kein Platz mehr auf dem Datenträger").
 QString Fehlergrund(int err);
 
+// Fehlernummern des Programms (die Nummern, die Fehlerbehandlung mit Tipps versieht).
+namespace Fehlernummer {
+inline constexpr int DivisionDurchNull = 11;
+inline constexpr int DateinameFalsch = 52;        // Dateiname oder -nummer falsch
+inline constexpr int DateiNichtGefunden = 53;
+inline constexpr int Geraetefehler = 57;          // Ein-/Ausgabefehler des Geräts
+inline constexpr int DateiExistiert = 58;
+inline constexpr int DatentraegerVoll = 61;
+inline constexpr int HinterDateiende = 62;
+inline constexpr int UngueltigerName = 64;
+inline constexpr int ZuVieleDateien = 67;
+inline constexpr int ZugriffVerweigert = 70;
+inline constexpr int NichtBereit = 71;            // Datenträger nicht bereit
+inline constexpr int AnderesLaufwerk = 74;       // Umbenennen über Laufwerksgrenzen
+inline constexpr int Zugriffsfehler = 75;         // Fehler beim Zugriff auf Pfad/Datei
+inline constexpr int PfadNichtGefunden = 76;
+inline constexpr int UngueltigerWert = 380;       // unzulässiger Eigenschaftswert (Schrift)
+inline constexpr int Druckerfehler = 482;
+} // namespace Fehlernummer
+
 // Fehlernummer des Programms zu einem errno-Wert (ENOENT 53, EACCES 70, ENOSPC 61, ...).
 int FehlernummerAusErrno(int err);
 
