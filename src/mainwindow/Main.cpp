@@ -696,7 +696,8 @@ bool Main::SichereBeimSitzungsende()
         std::fprintf(stderr, "karnelio: Der Text vom %s konnte nicht gespeichert werden.\n",
                      qUtf8Printable(AktuellesDatum));
     // Dieselben Endschritte wie "Beenden" (abmelden bei der Benutzerwache, Laufzeit zählen,
-    // Einstellungen), nur ohne Rückfragen.
+    // Einstellungen), nur ohne Rückfragen und Meldungen: vielleicht gibt es keine Anzeige mehr.
+    m_ohneMeldungen = true;
     Endschritte();
     return ok;
 }
@@ -811,7 +812,7 @@ void Main::SichereEinstellungen()
 
 void Main::MeldeEinstellungen(bool gespeichert)
 {
-    if (gespeichert || m_einstellungenGemeldet)
+    if (gespeichert || m_einstellungenGemeldet || m_ohneMeldungen)
         return;
     m_einstellungenGemeldet = true;
     Ton(QStringLiteral("#SystemExclamation"));

@@ -208,6 +208,7 @@ private:
     bool m_beendet = false;
     bool m_fehlerGemeldet = false;   // Autosave: Schreibfehler dieses Tages schon gemeldet
     bool m_einstellungenGemeldet = false;   // Einstellungen nicht gespeichert: schon gemeldet
+    bool m_ohneMeldungen = false;    // Sitzungsende: nichts mehr zeigen
     Antwort m_letzteFehlerantwort = Antwort::Keine;   // Wahl im letzten Schreibfehler
     AutosaveZaehler m_autosave;
     Menues* m_befehle = nullptr;

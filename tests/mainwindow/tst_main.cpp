@@ -772,22 +772,34 @@ private slots:
         QVERIFY(sitzung().Lesekennwort.isEmpty() && sitzung().ListeKW.isEmpty());
     }
 
+    // Ein Signal sichert den Tag und läuft durch dieselben Endschritte wie "Beenden", ohne etwas
+    // zu zeigen, auch wenn sich die Einstellungen nicht speichern lassen (vielleicht gibt es
+    // keine Anzeige mehr).
+    void signalSichertDenGezeigtenTag_data()
+    {
+        QTest::addColumn<bool>("einstellungenSchreibbar");
+        QTest::newRow("Einstellungen schreibbar") << true;
+        QTest::newRow("Einstellungen schreibgeschützt") << false;
+    }
     void signalSichertDenGezeigtenTag()
     {
+        QFETCH(bool, einstellungenSchreibbar);
         beschreibung();
         starte();
         QList<int> rueckgabe;
         Sitzungsende ende([this] { return fenster->SichereBeimSitzungsende(); }, nullptr,
                           [&rueckgabe](int code) { rueckgabe << code; });
         tippe(QStringLiteral("Vor dem Abmelden"));
+        if (!einstellungenSchreibbar)
+            QFile::setPermissions(umgebung->windowsordner() + QStringLiteral("/MERIDAX.INI"), QFile::ReadOwner);
         ::raise(SIGTERM);
         QTRY_VERIFY(umgebung->gibtEs(QStringLiteral("1997/19970105.TXT")));
         QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970105.TXT")), QByteArray("Vor dem Abmelden"));
         QVERIFY(umgebung->dialoge().aufrufe().isEmpty());
         QCOMPARE(rueckgabe, QList<int>{128 + SIGTERM});
-        // Dieselben Endschritte wie "Beenden": bei der Benutzerwache abgemeldet, Laufzeit gezählt.
+        // Bei der Benutzerwache abgemeldet, Laufzeit gezählt.
         QVERIFY(!LeseIni(NetWatchDatei(), QStringLiteral("UserLetzt"), QStringLiteral("Raus")).isEmpty());
-        QVERIFY(!LeseIni(QString(), QString(), QStringLiteral("Stat_RunMinutes")).isEmpty());
+        QCOMPARE(LeseIni(QString(), QString(), QStringLiteral("Stat_RunMinutes")).isEmpty(), !einstellungenSchreibbar);
     }
 
     // Ein Ende ohne Rückfrage (hier: "Abbrechen" in der Prüfung von Beschriftung und Tag) lässt
