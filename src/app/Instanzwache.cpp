@@ -1,8 +1,8 @@
 #include "app/Instanzwache.h"
 
 #include "config/Dialoge.h"
+#include "config/Einstellung.h"
 #include "config/Fehler.h"
-#include "config/Ini.h"
 #include "config/Ordner.h"
 #include "store/Datei.h"
 
@@ -21,8 +21,6 @@
 namespace Karnelio {
 
 namespace {
-
-const QString Allgemein = QStringLiteral("Allgemein");
 
 // Kennung von Benutzer und Programmordner: eine Wache je Benutzer und Programmordner.
 QString Kennung()
@@ -110,8 +108,7 @@ Startfolge InstanzWache::pruefe()
 {
     // Der Schalter wird hier nur gelesen; zurückgeschrieben wird er von NetWatch (1), weil
     // erst dort feststeht, ob das Programm schreiben darf.
-    if (GanzzahlAusText(LeseIni(NetWatchDatei(), Allgemein, QStringLiteral("NoInstanceWatch"),
-                     QStringLiteral("0"))) == 1)
+    if (Einstellungen::NoInstanceWatch().lies() == 1)
         return Startfolge::Weiter;
     if (m_server)
         return Startfolge::Weiter;

@@ -4,7 +4,7 @@
 #include "calendar/Feiertag.h"
 #include "calendar/Mond.h"
 #include "config/Dialoge.h"
-#include "config/Ini.h"
+#include "config/Einstellung.h"
 #include "config/Uhr.h"
 
 #include <QRegularExpression>
@@ -98,8 +98,7 @@ int Zonenstunden()
         // Wie eine Zahl gelesen: die führende ganze Zahl zählt, alles andere ergibt 0.
         static const QRegularExpression zahl(QStringLiteral("^\\s*([+-]?\\d{1,2})(?!\\d)"));
         const QRegularExpressionMatch m =
-            zahl.match(LeseIni(QString(), QStringLiteral("Allgemein"), QStringLiteral("UT"),
-                               QStringLiteral("1")));
+            zahl.match(Einstellungen::UT.lies());
         zone = m.hasMatch() ? m.captured(1).toInt() : 0;
     }
     return *zone;

@@ -1,8 +1,8 @@
 #include "calendar/Tagesindex.h"
 
 #include "config/Dialoge.h"
+#include "config/Einstellung.h"
 #include "config/Fehler.h"
-#include "config/Ini.h"
 #include "config/Ordner.h"
 #include "config/Sitzung.h"
 #include "store/Tagesspeicher.h"
@@ -173,8 +173,7 @@ void ErstelleTagesliste(bool sortiert)
                   Knoepfe::Ok, Symbol::Information, QStringLiteral("Karnelio"));
         }
         s.IndexStand = 1;
-        SchreibeIni(QString(), QString(), QStringLiteral("SWTageN"),
-                    QString::number(index.m_tage.size()));
+        Einstellungen::SWTageN.schreibe(index.m_tage.size());
         zeigeStatus(QStringLiteral("Bereit"));
     }
 

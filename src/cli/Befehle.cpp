@@ -2,7 +2,7 @@
 
 #include "calendar/Datum.h"
 #include "calendar/Tagesindex.h"
-#include "config/Ini.h"
+#include "config/Einstellung.h"
 #include "config/Kennwort.h"
 #include "config/Oeffnen.h"
 #include "config/Ordner.h"
@@ -423,7 +423,7 @@ int Ausfuehren(const QStringList& argumente, Umgebung& umgebung)
         return Fehler;
     }
     if (!nameGegeben)
-        name = LeseIni(QString(), QString(), QStringLiteral("KarnelioName"), QStringLiteral("Txt"));
+        name = Einstellungen::KarnelioName.lies();
     if (!GueltigerKarnelioName(name)) {
         k.melde(QStringLiteral("»%1« ist kein gültiger Karnelio-Name: drei Zeichen, ohne Leerzeichen und ohne "
                                "\\ / : * ? \" < > | .")

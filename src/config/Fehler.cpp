@@ -1,7 +1,7 @@
 #include "config/Fehler.h"
 
 #include "calendar/Datum.h"
-#include "config/Ini.h"
+#include "config/Einstellung.h"
 #include "config/Ordner.h"
 #include "config/Uhr.h"
 
@@ -81,7 +81,7 @@ QString Klangdatei(const QString& name)
         dialoge().piep(*it);
         return QString();
     }
-    const QString wert = LeseIni(QStringLiteral("WIN.INI"), QStringLiteral("Sounds"), name.mid(1));
+    const QString wert = Einstellungen::Klang(name.mid(1)).lies();
     return wert.section(QLatin1Char(','), 0, 0).trimmed();
 }
 
@@ -150,16 +150,12 @@ Antwort Fehlerbehandlung(int fehler, const QString& text, const QString& systemt
     const QString system = systemtext.isEmpty() ? Fehlertext(fehler) : systemtext;
     const QString zeile = fehler > 0 ? system + QStringLiteral(" (%1).").arg(fehler) : QString();
 
-    const QString ini;   // MERIDAX.INI
-    const QString abschnitt = QStringLiteral("Fehler");
-    SchreibeIni(ini, abschnitt, QStringLiteral("Programm"), Programmname());
-    SchreibeIni(ini, abschnitt, QStringLiteral("Wann"),
-                DatumZeitAlsText(Jetzt()));
-    SchreibeIni(ini, abschnitt, QStringLiteral("Nummer"),
-                QString::number(fehler) + QStringLiteral(", ") + system);
-    SchreibeIni(ini, abschnitt, QStringLiteral("Pos"), QStringLiteral("0"));
-    SchreibeIni(ini, abschnitt, QStringLiteral("Txt1"), text);
-    SchreibeIni(ini, abschnitt, QStringLiteral("Txt2"), zeile);
+    Einstellungen::FehlerProgramm.schreibe(Programmname());
+    Einstellungen::FehlerWann.schreibe(DatumZeitAlsText(Jetzt()));
+    Einstellungen::FehlerNummer.schreibe(QString::number(fehler) + QStringLiteral(", ") + system);
+    Einstellungen::FehlerPos.schreibe(0);
+    Einstellungen::FehlerTxt1.schreibe(text);
+    Einstellungen::FehlerTxt2.schreibe(zeile);
 
     const Tipp tipp = TippZu(fehler);
     QString meldung;

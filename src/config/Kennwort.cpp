@@ -3,8 +3,8 @@
 #include "calendar/Datum.h"
 #include "calendar/Tagesindex.h"
 #include "config/Dialoge.h"
+#include "config/Einstellung.h"
 #include "config/Fehler.h"
-#include "config/Ini.h"
 #include "config/Ordner.h"
 #include "config/Sitzung.h"
 #include "config/Start.h"
@@ -31,7 +31,7 @@ namespace {
 
 bool SpeicherBehalten()
 {
-    const QString wert = LeseIni(QString(), QString(), QStringLiteral("KWMemoImRam"), QStringLiteral("1")).trimmed();
+    const QString wert = Einstellungen::KWMemoImRam.lies().trimmed();
     bool ok = false;
     const int zahl = wert.toInt(&ok);
     return !ok || zahl != 0;
@@ -168,8 +168,7 @@ QString BildListDatei()
 
 QString Kennworthilfe(const QString& name)
 {
-    return LeseIni(BildListDatei(), name, QStringLiteral("KennwortHilfe"),
-                   QStringLiteral("Bitte das Kennwort eingeben."));
+    return Einstellungen::KennwortHilfe(name).lies();
 }
 
 QString Anzeigename(const QString& name)
@@ -287,7 +286,7 @@ void SpeichereKennworthilfe(const QString& hinweis)
 {
     const Sitzung& s = sitzung();
     if (!s.NurLesen && !s.AktuellerName.isEmpty())
-        SchreibeIni(BildListDatei(), s.AktuellerName, QStringLiteral("KennwortHilfe"), hinweis.trimmed().left(150));
+        Einstellungen::KennwortHilfe(s.AktuellerName).schreibe(hinweis.trimmed().left(150));
 }
 
 Aenderungsschritt PruefeKennwortaenderung(const QString& kennwort1, const QString& kennwort2)

@@ -1,6 +1,6 @@
 #include "config/Schrift.h"
 
-#include "config/Ini.h"
+#include "config/Einstellung.h"
 
 #include <QAbstractItemView>
 #include <QFontMetrics>
@@ -58,12 +58,6 @@ qreal Dpi(const QWidget* fenster)
     const QScreen* s = BildschirmVon(fenster);
     const qreal dpi = s ? s->logicalDotsPerInch() : 96.0;
     return dpi > 0 ? dpi : 96.0;
-}
-
-const QString& HoeheSchluessel()
-{
-    static const QString s = QStringLiteral("Form_Höhe");
-    return s;
 }
 
 } // namespace
@@ -185,12 +179,10 @@ void FensterPlatz(QWidget* fenster, const QString& praefix)
     const qint64 bh = PixelZuTwips(flaeche.height(), fenster);
     const qint64 bw = PixelZuTwips(flaeche.width(), fenster);
 
-    qint64 h = GanzzahlAusText(LeseIni(QString(), QString(), praefix + HoeheSchluessel(),
-                            QString::number(PixelZuTwips(fenster->height(), fenster))));
-    qint64 w = GanzzahlAusText(LeseIni(QString(), QString(), praefix + QStringLiteral("Form_Weite"),
-                            QString::number(PixelZuTwips(fenster->width(), fenster))));
-    qint64 l = GanzzahlAusText(LeseIni(QString(), QString(), praefix + QStringLiteral("Form_Links"), QStringLiteral("-1")));
-    qint64 o = GanzzahlAusText(LeseIni(QString(), QString(), praefix + QStringLiteral("Form_Oben"), QStringLiteral("-1")));
+    qint64 h = Einstellungen::FormHoehe(praefix).liesOder(PixelZuTwips(fenster->height(), fenster));
+    qint64 w = Einstellungen::FormWeite(praefix).liesOder(PixelZuTwips(fenster->width(), fenster));
+    qint64 l = Einstellungen::FormLinks(praefix).lies();
+    qint64 o = Einstellungen::FormOben(praefix).lies();
 
     if (h < 2000 || h > bh)
         h = bh;
@@ -217,15 +209,13 @@ bool SichereFensterPlatz(const QWidget* fenster, const QString& praefix)
     if (fenster->isMaximized())
         lage = QRect(QPoint(0, 0), flaeche.size());
     bool ok = true;
-    auto schreibe = [&](const QString& schluessel, int pixel) {
-        ok = SchreibeIni(QString(), QString(), praefix + schluessel,
-                         QString::number(PixelZuTwips(pixel, fenster)))
-             && ok;
+    auto schreibe = [&](const Einstellung<long long>& einstellung, int pixel) {
+        ok = einstellung.schreibe(PixelZuTwips(pixel, fenster)) && ok;
     };
-    schreibe(HoeheSchluessel(), lage.height());
-    schreibe(QStringLiteral("Form_Weite"), lage.width());
-    schreibe(QStringLiteral("Form_Links"), lage.x());
-    schreibe(QStringLiteral("Form_Oben"), lage.y());
+    schreibe(Einstellungen::FormHoehe(praefix), lage.height());
+    schreibe(Einstellungen::FormWeite(praefix), lage.width());
+    schreibe(Einstellungen::FormLinks(praefix), lage.x());
+    schreibe(Einstellungen::FormOben(praefix), lage.y());
     return ok;
 }
 

@@ -3,8 +3,8 @@
 
 #include "calendar/Datum.h"
 #include "config/Dialoge.h"
+#include "config/Einstellung.h"
 #include "config/Fehler.h"
-#include "config/Ini.h"
 #include "config/Ordner.h"
 #include "config/Sitzung.h"
 #include "config/Uhr.h"
@@ -26,8 +26,6 @@
 namespace Karnelio {
 
 namespace {
-
-const QString Allgemein = QStringLiteral("Allgemein");
 
 // Datum mit Uhrzeit aus einer INI-Datei; ungültig, wenn der Text kein Datum ist.
 QDateTime ZeitAusText(const QString& text)
@@ -128,26 +126,27 @@ Startfolge NetWatch(int modus)
 {
     if (sitzung().NurLesen)
         return Startfolge::Weiter;
-    const QString datei = NetWatchDatei();
 
     // Beide Schalter erscheinen so in der Datei, damit der Verwalter sie findet.
-    const QString aus = LeseIni(datei, Allgemein, QStringLiteral("NoNetWatch"), QStringLiteral("0"));
-    SchreibeIni(datei, Allgemein, QStringLiteral("NoNetWatch"), aus);
-    SchreibeIni(datei, Allgemein, QStringLiteral("NoInstanceWatch"),
-                LeseIni(datei, Allgemein, QStringLiteral("NoInstanceWatch"), QStringLiteral("0")));
-    if (GanzzahlAusText(aus) != 0)
+    const auto netWatch = Einstellungen::NoNetWatch();
+    const QString aus = netWatch.text();
+    netWatch.schreibeText(aus);
+    const auto instanzWache = Einstellungen::NoInstanceWatch();
+    instanzWache.schreibeText(instanzWache.text());
+    if (WertAusText<bool>(aus))
         return Startfolge::Weiter;
 
-    const QString userJetzt = QStringLiteral("UserJetzt");
+    const auto userJetzt = Einstellungen::UserJetzt();
+    const auto seitWann = Einstellungen::UserJetztSeit();
     if (modus == 0) {
-        SchreibeIni(datei, userJetzt, QStringLiteral("User"), QString());
-        SchreibeIni(datei, QStringLiteral("UserLetzt"), QStringLiteral("User"), HoleBenutzername());
-        SchreibeIni(datei, QStringLiteral("UserLetzt"), QStringLiteral("Raus"), DatumZeitAlsText(Jetzt()));
+        userJetzt.schreibe(QString());
+        Einstellungen::UserLetzt().schreibe(HoleBenutzername());
+        Einstellungen::UserLetztRaus().schreibe(DatumZeitAlsText(Jetzt()));
         return Startfolge::Weiter;
     }
 
-    QString anderer = LeseIni(datei, userJetzt, QStringLiteral("User"));
-    QDateTime seit = ZeitAusText(LeseIni(datei, userJetzt, QStringLiteral("Seit")));
+    QString anderer = userJetzt.lies();
+    QDateTime seit = ZeitAusText(seitWann.lies());
     if (!seit.isValid())
         seit = QDateTime(QDate(1970, 1, 1), QTime(0, 0));
     const QDateTime jetzt = Jetzt();
@@ -180,8 +179,8 @@ Startfolge NetWatch(int modus)
             return Startfolge::Beenden;
         }
     }
-    SchreibeIni(datei, userJetzt, QStringLiteral("User"), ich);
-    SchreibeIni(datei, userJetzt, QStringLiteral("Seit"), DatumZeitAlsText(jetzt));
+    userJetzt.schreibe(ich);
+    seitWann.schreibe(DatumZeitAlsText(jetzt));
     return Startfolge::Weiter;
 }
 
@@ -195,7 +194,7 @@ QString Kontoname()
 
 QString HoleBenutzername(const QString& kontoname)
 {
-    const QString gespeichert = LeseIni(QString(), Allgemein, QStringLiteral("User"));
+    const QString gespeichert = Einstellungen::User.lies();
     QString name = gespeichert;
     // Die Namen der alten Systeme zuerst, dann die unter Linux üblichen.
     for (const char* variable : {"User", "USERID", "Station", "Username", "USER", "LOGNAME"}) {
@@ -204,8 +203,7 @@ QString HoleBenutzername(const QString& kontoname)
         name = qEnvironmentVariable(variable);
     }
     if (name.isEmpty())
-        name = LeseIni(QStringLiteral("WIN.INI"), QStringLiteral("MS User Info"),
-                       QStringLiteral("DefName"));
+        name = Einstellungen::DefName.lies();
     if (name.isEmpty())
         name = kontoname;   // ohne Umgebung (Dienst, Container): der Anmeldename des Kontos
     name = name.trimmed().toLower().left(7);
@@ -220,7 +218,7 @@ QString HoleBenutzername(const QString& kontoname)
         name = antwort.value_or(QString()).left(7);
     }
     if (gespeichert.isEmpty() && !sitzung().NurLesen)
-        SchreibeIni(QString(), Allgemein, QStringLiteral("User"), name);
+        Einstellungen::User.schreibe(name);
     return name;
 }
 
@@ -230,12 +228,11 @@ void ZaehleStart()
 {
     if (sitzung().NurLesen)
         return;
-    const QString leer;
-    SchreibeIni(leer, leer, QStringLiteral("Stat_Starts"),
-                QString::number(GanzzahlAusText(LeseIni(leer, leer, QStringLiteral("Stat_Starts"), QStringLiteral("0"))) + 1));
-    if (!DatumAusText(LeseIni(leer, leer, QStringLiteral("Stat_StartFirst"))).isValid())
-        SchreibeIni(leer, leer, QStringLiteral("Stat_StartFirst"), DatumAlsText(Heute()));
-    SchreibeIni(leer, leer, QStringLiteral("Stat_StartLast"), DatumZeitAlsText(Jetzt()));
+    using namespace Einstellungen;
+    StatStarts.schreibe(StatStarts.lies() + 1);
+    if (!DatumAusText(StatStartFirst.lies()).isValid())
+        StatStartFirst.schreibe(DatumAlsText(Heute()));
+    StatStartLast.schreibe(DatumZeitAlsText(Jetzt()));
     Versionstext();
 }
 
@@ -243,18 +240,17 @@ void ZaehleLaufzeit()
 {
     if (sitzung().NurLesen)
         return;
-    const QString leer;
+    using namespace Einstellungen;
     const QDateTime jetzt = Jetzt();
-    QDateTime start = ZeitAusText(LeseIni(leer, leer, QStringLiteral("Stat_StartLast")));
+    QDateTime start = ZeitAusText(StatStartLast.lies());
     if (!start.isValid())
         start = jetzt;
     // Eine zurückgestellte Uhr zieht keine Laufzeit ab.
     const qint64 minuten = qMax<qint64>(0, start.secsTo(jetzt) / 60);
-    const qint64 bisher = GanzzahlAusText(LeseIni(leer, leer, QStringLiteral("Stat_RunMinutes"), QStringLiteral("0")));
-    SchreibeIni(leer, leer, QStringLiteral("Stat_RunMinutes"), QString::number(bisher + minuten));
-    SchreibeIni(leer, leer, QStringLiteral("Dir"), Programmordner());
-    SchreibeIni(leer, leer, QStringLiteral("Ver"), Versionstext());
-    SchreibeIni(leer, leer, QStringLiteral("VerBit"), Versionstext() + QStringLiteral("32"));
+    StatRunMinutes.schreibe(StatRunMinutes.lies() + minuten);
+    Dir.schreibe(Programmordner());
+    Ver.schreibe(Versionstext());
+    VerBit.schreibe(Versionstext() + QStringLiteral("32"));
 }
 
 QString Versionstext()
@@ -282,7 +278,7 @@ qint64 Systemlaufzeit(const QString& uptimeDatei)
 
 bool TitelOhneWarten(qint64 laufzeitMs)
 {
-    if (GanzzahlAusText(LeseIni(QString(), QString(), QStringLiteral("TitelAus"), QStringLiteral("0"))) == 1)
+    if (Einstellungen::TitelAus.lies() == 1)
         return true;
     return laufzeitMs >= 0 && laufzeitMs < 40000;
 }

@@ -1,6 +1,6 @@
 #include "mainwindow/Bearbeiten.h"
 
-#include "config/Ini.h"
+#include "config/Einstellung.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -71,7 +71,7 @@ bool AutosaveZaehler::schritt(const std::function<void()>& sichereTag, const QSt
     if (m_zaehler < 1) {
         if (sichereTag)
             sichereTag();
-        m_zaehler = std::llabs(GanzzahlAusText(autosave));
+        m_zaehler = std::llabs(WertAusText<long long>(autosave));
         weiter = m_zaehler >= 1;
     }
     --m_zaehler;

@@ -5,9 +5,9 @@
 #include "calendar/Datum.h"
 #include "calendar/Tagesindex.h"
 #include "config/Dialoge.h"
+#include "config/Einstellung.h"
 #include "config/Fehler.h"
 #include "config/Hilfe.h"
-#include "config/Ini.h"
 #include "config/KennwortFenster.h"
 #include "config/Oeffnen.h"
 #include "config/Ordner.h"
@@ -407,8 +407,7 @@ void Main::Form_Load()
         m_laufStimmung->setEnabled(false);
     }
     if (auto* a = findChild<QAction*>(QStringLiteral("mnuMakeRnd")))
-        a->setVisible(LeseIni(QString(), QStringLiteral("Allgemein"), QStringLiteral("NurIch"))
-                      == QLatin1String("Ja"));
+        a->setVisible(Einstellungen::NurIch.lies() == QLatin1String("Ja"));
     LeseEinstellungen();
     Form_Resize();
     FindeTextverarbeitung();
@@ -426,16 +425,15 @@ void Main::zeitInit_Timer()
 {
     m_zeitInit->stop();
     m_text->setEnabled(true);
-    if (GanzzahlAusText(LeseIni(QString(), QString(), QStringLiteral("AuswahlÖffnen"), QStringLiteral("0"))) != 0)
+    if (Einstellungen::AuswahlOeffnen.lies())
         PulLaden_Click();
     if (sitzung().AktuellerName.isEmpty()) {
-        sitzung().AktuellerName = Eigenschreibung(
-            LeseIni(QString(), QString(), QStringLiteral("KarnelioName"), QStringLiteral("Txt")));
+        sitzung().AktuellerName = Eigenschreibung(Einstellungen::KarnelioName.lies());
         OeffneKarnelio(Heute());
     }
     if (m_ersterInit) {
         m_ersterInit = false;
-        if (GanzzahlAusText(LeseIni(QString(), QString(), QStringLiteral("AutoTip"), QStringLiteral("1"))) != 0)
+        if (Einstellungen::AutoTip.lies())
             ZeigeTipDesTages();
     }
 }
@@ -633,10 +631,8 @@ void Main::ZeigeKopfzeile()
     const QDate tag = GezeigtesDatum();
     m_bezWieLange->setText(WieLangeText(tag, Heute()));
     if (m_bezugText.isEmpty() && !sitzung().AktuellerName.isEmpty()) {
-        const QString bildliste = Programmordner() + QStringLiteral("/BildList.Ini");
-        m_bezugDatum = LeseIni(bildliste, sitzung().AktuellerName, QStringLiteral("BezugDatum"));
-        m_bezugText = LeseIni(bildliste, sitzung().AktuellerName, QStringLiteral("BezugText"),
-                              QStringLiteral("*"));
+        m_bezugDatum = Einstellungen::BezugDatum(sitzung().AktuellerName).lies();
+        m_bezugText = Einstellungen::BezugText(sitzung().AktuellerName).lies();
     }
     m_bezWieLange2->setText(BezugAnzeige(tag, m_bezugDatum, m_bezugText));
 }
@@ -775,8 +771,7 @@ void Main::ZeitAutosave_Timer()
 {
     // schon gemeldeter Schreibfehler: still weiter versuchen
     const bool weiter = m_autosave.schritt([this] { SichereTag(m_fehlerGemeldet); },
-                                           LeseIni(QString(), QString(), QStringLiteral("Autosave"),
-                                                   QStringLiteral("1")));
+                                           Einstellungen::Autosave.text());
     if (!weiter)
         m_zeitAutosave->stop();
 }
@@ -787,12 +782,10 @@ void Main::ZeitAutosave_Timer()
 void Main::LeseEinstellungen()
 {
     FensterPlatz(this);
-    AutoFormat = GanzzahlAusText(LeseIni(QString(), QString(), QStringLiteral("AutoFormat"), QStringLiteral("0"))) != 0;
-    FontAutoSize = int(qint16(GanzzahlAusText(
-        LeseIni(QString(), QString(), QStringLiteral("FontAutoSize"), QStringLiteral("0")))));
-    BildAnzeigeEinstellen(int(GanzzahlAusText(
-        LeseIni(QString(), QString(), QStringLiteral("BildAnzeigen"), QStringLiteral("1")))));
-    SchriftAusText(m_text, LeseIni(QString(), QString(), QStringLiteral("Schrift"), SchriftAlsText(m_text)),
+    AutoFormat = Einstellungen::AutoFormat.lies();
+    FontAutoSize = int(qint16(Einstellungen::FontAutoSize.lies()));
+    BildAnzeigeEinstellen(Einstellungen::BildAnzeigen.lies());
+    SchriftAusText(m_text, Einstellungen::Schrift.liesOder(SchriftAlsText(m_text)),
                    QStringLiteral("Alles"));
 }
 
@@ -801,12 +794,11 @@ void Main::SichereEinstellungen()
     if (sitzung().NurLesen)
         return;
     bool ok = SichereFensterPlatz(this);
-    ok = SchreibeIni(QString(), QString(), QStringLiteral("AutoFormat"), AutoFormat ? QStringLiteral("1") : QStringLiteral("0"))
-         && ok;
-    ok = SchreibeIni(QString(), QString(), QStringLiteral("FontAutoSize"), QString::number(FontAutoSize)) && ok;
+    ok = Einstellungen::AutoFormat.schreibe(AutoFormat) && ok;
+    ok = Einstellungen::FontAutoSize.schreibe(FontAutoSize) && ok;
     // "Barometer" in Stimmung.Ini bleibt, wie es ist, bis es das Stimmungsbarometer gibt:
     // ohne es wüsste das Fenster nur "aus" und überschriebe die Wahl des Benutzers.
-    ok = SchreibeIni(QString(), QString(), QStringLiteral("Schrift"), SchriftAlsText(m_text)) && ok;
+    ok = Einstellungen::Schrift.schreibe(SchriftAlsText(m_text)) && ok;
     MeldeEinstellungen(ok);
 }
 
@@ -992,8 +984,7 @@ void Main::mnuKrLoeschen_Click()
     EntferneAusZuletztListe(geloescht);
     PulLaden_Click();
     if (s.AktuellerName.compare(geloescht, Qt::CaseInsensitive) == 0) {
-        QString ersatz = Eigenschreibung(
-            LeseIni(QString(), QString(), QStringLiteral("KarnelioName"), QStringLiteral("Txt")));
+        QString ersatz = Eigenschreibung(Einstellungen::KarnelioName.lies());
         if (ersatz.compare(geloescht, Qt::CaseInsensitive) == 0 || !GueltigesKuerzel(ersatz))
             ersatz = QStringLiteral("Txt");
         s.AktuellerName = ersatz;

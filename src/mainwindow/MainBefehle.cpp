@@ -6,9 +6,9 @@
 #include "calendar/Tagesindex.h"
 #include "calendar/TagesinfosFenster.h"
 #include "config/Dialoge.h"
+#include "config/Einstellung.h"
 #include "config/Fehler.h"
 #include "config/Hilfe.h"
-#include "config/Ini.h"
 #include "config/KennwortFenster.h"
 #include "config/Oeffnen.h"
 #include "config/OeffnenDialog.h"
@@ -240,8 +240,8 @@ QStringList Main::LeseZuletzt() const
 {
     QStringList eintraege;
     for (int i = 0; i < ZuletztAnzahl; ++i)
-        eintraege << LeseIni(QString(), QString(), QStringLiteral("MnuZuletzt%1").arg(i),
-                             Befehle().aktion(QStringLiteral("mnuZuletzt_%1").arg(i))->data().toString());
+        eintraege << Einstellungen::Zuletzt(i).liesOder(
+            Befehle().aktion(QStringLiteral("mnuZuletzt_%1").arg(i))->data().toString());
     return eintraege;
 }
 
@@ -255,7 +255,7 @@ void Main::SetzeZuletzt(const QStringList& eintraege)
         a->setData(eintraege[i]);
         a->setText(ZuletztAnzeige(eintraege[i]));
         a->setVisible(ZuletztSichtbar(eintraege[i]));
-        ok = SchreibeIni(QString(), QString(), QStringLiteral("MnuZuletzt%1").arg(i), eintraege[i]) && ok;
+        ok = Einstellungen::Zuletzt(i).schreibe(eintraege[i]) && ok;
     }
     MeldeEinstellungen(ok);
 }

@@ -1,7 +1,7 @@
 #include "mainwindow/Programminfo.h"
 
 #include "calendar/Datum.h"
-#include "config/Ini.h"
+#include "config/Einstellung.h"
 #include "config/Ordner.h"
 #include "config/Start.h"
 #include "mainwindow/Bearbeiten.h"
@@ -15,8 +15,8 @@ namespace Karnelio {
 QString Nutzungstext(const QString& ersterStart, const QString& starts, const QString& minuten)
 {
     const QDate erster = QDate::fromString(ersterStart.trimmed(), QStringLiteral("dd.MM.yyyy"));
-    const long long n = std::max(0LL, GanzzahlAusText(starts));
-    const long long laufzeit = std::max(0LL, GanzzahlAusText(minuten));
+    const long long n = std::max(0LL, WertAusText<long long>(starts));
+    const long long laufzeit = std::max(0LL, WertAusText<long long>(minuten));
     if (!erster.isValid() || n < 1)
         return QStringLiteral("Die Nutzung des Programms auf diesem Rechner wurde noch nicht gezählt.");
     QString satz = QStringLiteral("Seit dem ") + DatumAlsText(erster)
@@ -33,9 +33,8 @@ Programminfo LeseProgramminfo()
     Programminfo info;
     info.name = QStringLiteral("Karnelio");
     info.version = QStringLiteral("Version %1 (%2)").arg(QStringLiteral(KARNELIO_VERSION), Versionstext());
-    info.nutzung = Nutzungstext(LeseIni(QString(), QString(), QStringLiteral("Stat_StartFirst")),
-                                LeseIni(QString(), QString(), QStringLiteral("Stat_Starts"), QStringLiteral("0")),
-                                LeseIni(QString(), QString(), QStringLiteral("Stat_RunMinutes"), QStringLiteral("0")));
+    info.nutzung = Nutzungstext(Einstellungen::StatStartFirst.lies(), Einstellungen::StatStarts.text(),
+                                Einstellungen::StatRunMinutes.text());
     info.programmordner = Programmordner();
     info.einstellungen = Windowsordner() + QStringLiteral("/MERIDAX.INI");
     info.bibliotheken = QStringLiteral("Qt %1, libsodium %2")

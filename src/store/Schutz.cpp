@@ -1,6 +1,6 @@
 #include "store/Schutz.h"
 
-#include "config/Ini.h"
+#include "config/Einstellung.h"
 #include "store/Ansi.h"
 #include "store/Datei.h"
 #include "store/Geheimnis.h"
@@ -135,8 +135,7 @@ QString Programmschluessel()
     Schluesselablage& a = ablage();
     QMutexLocker l(&a.sperre);
     if (!a.programmschluessel) {
-        QString wert = LeseIni(QString(), QString(), QStringLiteral("Programmschluessel"),
-                               VorgabeProgrammschluessel());
+        QString wert = Einstellungen::Programmschluessel.liesOder(VorgabeProgrammschluessel());
         a.programmschluessel = wert.isEmpty() ? VorgabeProgrammschluessel() : wert;
     }
     return *a.programmschluessel;
