@@ -118,7 +118,9 @@ private:
         m_geplant = false;
         if (m_warten.isEmpty())
             return;
-        QWidget* w = QApplication::activeModalWidget();
+        // Ohne QApplication (Tests ohne Fenster) gibt es kein modales Fenster; die Frist läuft ab.
+        QWidget* w = qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::activeModalWidget()
+                                                                               : nullptr;
         if (w && w->isVisible() && Passt(w, m_warten.first().name)) {
             const Bedienung b = m_warten.takeFirst();
             if (m_warten.isEmpty())
