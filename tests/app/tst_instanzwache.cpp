@@ -1,6 +1,6 @@
 // Die Wache gegen eine zweite Instanz des Fensterprogramms: Sperrdatei und lokaler Socket.
 #include "app/Instanzwache.h"
-#include "testhilfe/Testumgebung.h"
+#include "testhilfe/Testfall.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,13 +13,12 @@
 
 using namespace Karnelio;
 
-class TstInstanzwache : public QObject {
+class TstInstanzwache : public Testfall {
     Q_OBJECT
-    std::unique_ptr<Testumgebung> umgebung;
 
 private slots:
-    void init() { umgebung = std::make_unique<Testumgebung>(); }
-    void cleanup() { umgebung.reset(); }
+    void init() { beginne(); }
+    void cleanup() { beende(); }
 
     void zweiteInstanzEndetUndHoltDieErsteNachVorn()
     {

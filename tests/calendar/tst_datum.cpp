@@ -1,19 +1,18 @@
 // Deutsche Datumsnamen, Langformen, Zeittexte, Ersetzen und das Lesen getippter Daten.
 #include "calendar/Datum.h"
-#include "testhilfe/Testumgebung.h"
+#include "testhilfe/Testfall.h"
 
 #include <QLocale>
 #include <QtTest/QTest>
 
 using namespace Karnelio;
 
-class TstDatum : public QObject {
+class TstDatum : public Testfall {
     Q_OBJECT
-    std::unique_ptr<Testumgebung> umgebung;
 
 private slots:
-    void init() { umgebung = std::make_unique<Testumgebung>(); }
-    void cleanup() { umgebung.reset(); }
+    void init() { beginne(); }
+    void cleanup() { beende(); }
 
     void datumName_data()
     {

@@ -1,20 +1,19 @@
 // Feiertage aus "Feiertag.Ini": eigene Dateien und die mitgelieferte.
 #include "calendar/Feiertag.h"
 #include "config/Ordner.h"
-#include "testhilfe/Testumgebung.h"
+#include "testhilfe/Testfall.h"
 
 #include <QFile>
 #include <QtTest/QTest>
 
 using namespace Karnelio;
 
-class TstFeiertag : public QObject {
+class TstFeiertag : public Testfall {
     Q_OBJECT
-    std::unique_ptr<Testumgebung> umgebung;
 
 private slots:
-    void init() { umgebung = std::make_unique<Testumgebung>(); }
-    void cleanup() { umgebung.reset(); }
+    void init() { beginne(); }
+    void cleanup() { beende(); }
 
     void eigeneDatei_data()
     {

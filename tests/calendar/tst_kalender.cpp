@@ -3,7 +3,7 @@
 #include "calendar/Kalender.h"
 #include "config/Ini.h"
 #include "config/Ordner.h"
-#include "testhilfe/Testumgebung.h"
+#include "testhilfe/Testfall.h"
 
 #include <QtTest/QTest>
 
@@ -30,19 +30,18 @@ int AlteKalenderwoche(const QDate& d)
 
 } // namespace
 
-class TstKalender : public QObject {
+class TstKalender : public Testfall {
     Q_OBJECT
-    std::unique_ptr<Testumgebung> umgebung;
 
 private slots:
     void init()
     {
-        umgebung = std::make_unique<Testumgebung>();
+        beginne();
         VergissZonenstunden();
     }
     void cleanup()
     {
-        umgebung.reset();
+        beende();
         VergissZonenstunden();
     }
 

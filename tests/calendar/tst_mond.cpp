@@ -1,18 +1,17 @@
 // Die Mondphase aus dem mittleren Mondmonat.
 #include "calendar/Mond.h"
-#include "testhilfe/Testumgebung.h"
+#include "testhilfe/Testfall.h"
 
 #include <QtTest/QTest>
 
 using namespace Karnelio;
 
-class TstMond : public QObject {
+class TstMond : public Testfall {
     Q_OBJECT
-    std::unique_ptr<Testumgebung> umgebung;
 
 private slots:
-    void init() { umgebung = std::make_unique<Testumgebung>(); }
-    void cleanup() { umgebung.reset(); }
+    void init() { beginne(); }
+    void cleanup() { beende(); }
 
     void mondphase_data()
     {

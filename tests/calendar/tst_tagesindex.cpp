@@ -4,7 +4,7 @@
 #include "config/Ini.h"
 #include "config/Sitzung.h"
 #include "store/Tagesspeicher.h"
-#include "testhilfe/Testumgebung.h"
+#include "testhilfe/Testfall.h"
 
 #include <QDir>
 #include <QtTest/QTest>
@@ -13,20 +13,19 @@
 
 using namespace Karnelio;
 
-class TstTagesindex : public QObject {
+class TstTagesindex : public Testfall {
     Q_OBJECT
-    std::unique_ptr<Testumgebung> umgebung;
 
     QList<qint32> schluessel() const { return QList<qint32>(tagesindex().tage().begin(), tagesindex().tage().end()); }
 
 private slots:
     void init()
     {
-        umgebung = std::make_unique<Testumgebung>();
+        beginne();
         sitzung().AktuellerName = QStringLiteral("Txt");
         tagesindex().gezeigterTag = QDate();
     }
-    void cleanup() { umgebung.reset(); }
+    void cleanup() { beende(); }
 
     void karnelioOhneTageIstLeer()
     {

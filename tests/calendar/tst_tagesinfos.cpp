@@ -1,13 +1,12 @@
 // Das Fenster "Tagesinformationen": zeigt den Text und gibt die Markierung zurück.
 #include "calendar/TagesinfosFenster.h"
 #include "config/Schrift.h"
-#include "testhilfe/Testumgebung.h"
+#include "testhilfe/Testfall.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
-#include <QTimer>
 #include <QtTest/QTest>
 
 using namespace Karnelio;
@@ -26,17 +25,12 @@ void MarkiereKalenderwoche(QWidget* fenster)
 
 } // namespace
 
-class TstTagesinfos : public QObject {
+class TstTagesinfos : public Testfall {
     Q_OBJECT
-    std::unique_ptr<Testumgebung> umgebung;
 
 private slots:
-    void init() { umgebung = std::make_unique<Testumgebung>(); }
-    void cleanup()
-    {
-        QVERIFY(!QApplication::activeModalWidget());
-        umgebung.reset();
-    }
+    void init() { beginne(); }
+    void cleanup() { beende(); }
 
     void zeigtDenTextDesTages()
     {
@@ -57,10 +51,7 @@ private slots:
     void weiterGibtDieMarkierungZurueck()
     {
         QString auswahl;
-        QTimer::singleShot(0, this, [] {
-            QWidget* fenster = QApplication::activeModalWidget();
-            QVERIFY(fenster);
-            QCOMPARE(fenster->objectName(), QStringLiteral("Tagesinfos"));
+        BedieneModal(QStringLiteral("Tagesinfos"), [](QWidget* fenster) {
             MarkiereKalenderwoche(fenster);
             QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("befAbbrechen")),
                               Qt::LeftButton);
@@ -72,9 +63,7 @@ private slots:
     // Eingabe im Textfeld wirkt wie "&Weiter"; der Titel passt in die Fensterbreite.
     void eingabeSchliesstUndTitelPasst()
     {
-        QTimer::singleShot(0, this, [] {
-            QWidget* fenster = QApplication::activeModalWidget();
-            QVERIFY(fenster);
+        BedieneModal(QStringLiteral("Tagesinfos"), [](QWidget* fenster) {
             QVERIFY(fenster->minimumWidth() >= TitelBreite(fenster));
             MarkiereKalenderwoche(fenster);
             QTest::keyClick(fenster->findChild<QPlainTextEdit*>(QStringLiteral("text")), Qt::Key_Return);
@@ -84,9 +73,7 @@ private slots:
 
     void schliessfeldGibtDieMarkierungAuchZurueck()
     {
-        QTimer::singleShot(0, this, [] {
-            QWidget* fenster = QApplication::activeModalWidget();
-            QVERIFY(fenster);
+        BedieneModal(QStringLiteral("Tagesinfos"), [](QWidget* fenster) {
             auto* text = fenster->findChild<QPlainTextEdit*>(QStringLiteral("text"));
             QTextCursor c(text->document());
             c.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 2);
@@ -99,9 +86,7 @@ private slots:
 
     void ohneMarkierungLeer()
     {
-        QTimer::singleShot(0, this, [] {
-            QWidget* fenster = QApplication::activeModalWidget();
-            QVERIFY(fenster);
+        BedieneModal(QStringLiteral("Tagesinfos"), [](QWidget* fenster) {
             QTest::keyClick(fenster, Qt::Key_Escape);
         });
         QCOMPARE(ZeigeTagesinfos(QDate(1997, 1, 5)), QString());

@@ -4,7 +4,7 @@
 #include "config/Sitzung.h"
 #include "store/Schutz.h"
 #include "testhilfe/Kommandozeilenlauf.h"
-#include "testhilfe/Testumgebung.h"
+#include "testhilfe/Testfall.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -133,9 +133,8 @@ QByteArray Abbildgrenze(qint64 pid)
 }
 } // namespace
 
-class TstCli : public QObject {
+class TstCli : public Testfall {
     Q_OBJECT
-    std::unique_ptr<Testumgebung> umgebung;
 
     // Startet karnelio-cli mit Text auf stdin.
     static Lauf starte(const QStringList& argumente, const QByteArray& eingabe = {},
@@ -157,8 +156,8 @@ class TstCli : public QObject {
     }
 
 private slots:
-    void init() { umgebung = std::make_unique<Testumgebung>(); }
-    void cleanup() { umgebung.reset(); }
+    void init() { beginne(); }
+    void cleanup() { beende(); }
 
     void heuteUngeschuetztUndGeschuetzt()
     {

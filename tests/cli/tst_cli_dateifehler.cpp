@@ -2,7 +2,7 @@
 // Leitungen und Verweise an der Stelle eines Tages, Lesebefehle, die nie schreiben.
 #include "testhilfe/KleinePlatte.h"
 #include "testhilfe/Kommandozeilenlauf.h"
-#include "testhilfe/Testumgebung.h"
+#include "testhilfe/Testfall.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,15 +38,14 @@ QStringList Reste(const QString& ordner)
 
 } // namespace
 
-class TstCliDateifehler : public QObject {
+class TstCliDateifehler : public Testfall {
     Q_OBJECT
-    std::unique_ptr<Testumgebung> umgebung;
 
     QString meridax() const { return umgebung->windowsordner() + QStringLiteral("/MERIDAX.INI"); }
 
 private slots:
-    void init() { umgebung = std::make_unique<Testumgebung>(); }
-    void cleanup() { umgebung.reset(); }
+    void init() { beginne(); }
+    void cleanup() { beende(); }
 
     // Volle Platte: Rückgabe 1, deutsche Meldung, der alte Tag bleibt Byte für Byte.
     void vollePlatte_data()

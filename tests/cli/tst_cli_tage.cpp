@@ -2,15 +2,14 @@
 #include "cli/Befehle.h"
 #include "config/Sitzung.h"
 #include "testhilfe/Kommandozeilenlauf.h"
-#include "testhilfe/Testumgebung.h"
+#include "testhilfe/Testfall.h"
 
 #include <QtTest/QTest>
 
 using namespace Karnelio;
 
-class TstCliTage : public QObject {
+class TstCliTage : public Testfall {
     Q_OBJECT
-    std::unique_ptr<Testumgebung> umgebung;
 
     static Lauf fuehreAus(const QStringList& argumente)
     {
@@ -20,8 +19,8 @@ class TstCliTage : public QObject {
     }
 
 private slots:
-    void init() { umgebung = std::make_unique<Testumgebung>(); }
-    void cleanup() { umgebung.reset(); }
+    void init() { beginne(); }
+    void cleanup() { beende(); }
 
     void tage_data()
     {

@@ -2,7 +2,7 @@
 #include "config/Fehler.h"
 #include "config/Ini.h"
 #include "config/Ordner.h"
-#include "testhilfe/Testumgebung.h"
+#include "testhilfe/Testfall.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,9 +12,8 @@
 
 using namespace Karnelio;
 
-class TstFehler : public QObject {
+class TstFehler : public Testfall {
     Q_OBJECT
-    std::unique_ptr<Testumgebung> umgebung;
     std::unique_ptr<QTemporaryDir> aktuell;
     QString alterOrdner;
 
@@ -31,7 +30,7 @@ class TstFehler : public QObject {
 private slots:
     void init()
     {
-        umgebung = std::make_unique<Testumgebung>();
+        beginne();
         aktuell = std::make_unique<QTemporaryDir>();
         alterOrdner = QDir::currentPath();
         QDir::setCurrent(aktuell->path());
@@ -39,9 +38,8 @@ private slots:
     void cleanup()
     {
         QDir::setCurrent(alterOrdner);
-        QVERIFY(!dlg().einAufrufUnerwartet());
         aktuell.reset();
-        umgebung.reset();
+        beende(KeineUnerwarteteMeldung);
     }
 
     void meldung_data()

@@ -1,7 +1,7 @@
 // Hilfeseiten, Hilfefenster und die Taste F1.
 #include "config/Hilfe.h"
 #include "config/Hilfeseiten.h"
-#include "testhilfe/Testumgebung.h"
+#include "testhilfe/Testfall.h"
 
 #include <QAction>
 #include <QDialog>
@@ -16,9 +16,8 @@
 
 using namespace Karnelio;
 
-class TstHilfe : public QObject {
+class TstHilfe : public Testfall {
     Q_OBJECT
-    std::unique_ptr<Testumgebung> umgebung;
 
     static QString Lies(const QString& datei)
     {
@@ -28,12 +27,12 @@ class TstHilfe : public QObject {
 
 private slots:
     void initTestCase() { RichteHilfeEin(); }
-    void init() { umgebung = std::make_unique<Testumgebung>(); }
+    void init() { beginne(); }
     void cleanup()
     {
         SchliesseHilfe();
         QTRY_VERIFY(!OffeneHilfe());
-        umgebung.reset();
+        beende();
     }
 
     void seiteZumFenster_data()

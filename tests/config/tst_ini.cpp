@@ -4,7 +4,7 @@
 #include "config/Ordner.h"
 #include "store/Ansi.h"
 #include "testhilfe/KleinePlatte.h"
-#include "testhilfe/Testumgebung.h"
+#include "testhilfe/Testfall.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -74,9 +74,8 @@ Dateistand StandVon(const QString& pfad)
 
 } // namespace
 
-class TstIni : public QObject {
+class TstIni : public Testfall {
     Q_OBJECT
-    std::unique_ptr<Testumgebung> umgebung;
     QString alterOrdner;
 
     QString meridax() const { return umgebung->windowsordner() + QStringLiteral("/MERIDAX.INI"); }
@@ -84,15 +83,14 @@ class TstIni : public QObject {
 private slots:
     void init()
     {
-        umgebung = std::make_unique<Testumgebung>();
+        beginne();
         alterOrdner = QDir::currentPath();
         QDir::setCurrent(umgebung->programmordner());
     }
     void cleanup()
     {
         QDir::setCurrent(alterOrdner);
-        QVERIFY(!umgebung->dialoge().einAufrufUnerwartet());
-        umgebung.reset();
+        beende(KeineUnerwarteteMeldung);
     }
 
     void frischesSystemLiefertVorgabe()

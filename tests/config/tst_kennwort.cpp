@@ -7,7 +7,7 @@
 #include "store/Schreibsperre.h"
 #include "store/Schutz.h"
 #include "store/Tagesspeicher.h"
-#include "testhilfe/Testumgebung.h"
+#include "testhilfe/Testfall.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -35,9 +35,8 @@ QString Datei(const QDate& d) { return Tagesdatei(d, QStringLiteral("Txt")); }
 
 } // namespace
 
-class TstKennwort : public QObject {
+class TstKennwort : public Testfall {
     Q_OBJECT
-    std::unique_ptr<Testumgebung> umgebung;
 
     QByteArray roh(const QDate& d) const
     {
@@ -65,15 +64,11 @@ class TstKennwort : public QObject {
 private slots:
     void init()
     {
-        umgebung = std::make_unique<Testumgebung>();
+        beginne();
         sitzung().AktuellerName = QStringLiteral("Txt");
         qputenv("USER", "mustermann");
     }
-    void cleanup()
-    {
-        QVERIFY(!umgebung->dialoge().einAufrufUnerwartet());
-        umgebung.reset();
-    }
+    void cleanup() { beende(KeineUnerwarteteMeldung); }
 
     void protokollzeilen()
     {

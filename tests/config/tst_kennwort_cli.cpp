@@ -9,7 +9,7 @@
 #include "store/Tagesspeicher.h"
 #include "store/Umschluesseln.h"
 #include "testhilfe/Kommandozeilenlauf.h"
-#include "testhilfe/Testumgebung.h"
+#include "testhilfe/Testfall.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -40,9 +40,8 @@ const QList<QPair<QString, QByteArray>> Tage = {
 
 } // namespace
 
-class TstKennwortCli : public QObject {
+class TstKennwortCli : public Testfall {
     Q_OBJECT
-    std::unique_ptr<Testumgebung> umgebung;
 
     static Lauf starte(const QStringList& argumente, const QString& kennwort,
                        const std::optional<QString>& neu = {}, const QByteArray& eingabe = {})
@@ -113,11 +112,11 @@ class TstKennwortCli : public QObject {
 private slots:
     void init()
     {
-        umgebung = std::make_unique<Testumgebung>();
+        beginne();
         for (const auto& [pfad, inhalt] : Tage)
             umgebung->schreibeDatei(pfad, inhalt);
     }
-    void cleanup() { umgebung.reset(); }
+    void cleanup() { beende(); }
 
     void schuetzenLesenAendernAufheben()
     {

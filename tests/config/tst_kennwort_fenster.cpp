@@ -9,7 +9,7 @@
 #include "config/Titel.h"
 #include "store/Schutz.h"
 #include "store/Tagesspeicher.h"
-#include "testhilfe/Testumgebung.h"
+#include "testhilfe/Testfall.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest/QTest>
 
 using namespace Karnelio;
@@ -26,32 +25,6 @@ namespace {
 
 const QList<QDate> Tage = {QDate(1996, 12, 31), QDate(1997, 1, 1), QDate(1997, 1, 5)};
 QString Text(const QDate& d) { return QStringLiteral("Eintrag vom ") + d.toString(QStringLiteral("dd.MM.yyyy")); }
-
-// Bedient jeden modalen Dialog mit dem Namen, sobald er offen ist, solange das Objekt lebt.
-class Bediener : public QObject {
-public:
-    Bediener(const QString& name, std::function<void(QWidget*)> schritt) : m_name(name), m_schritt(std::move(schritt))
-    {
-        m_zeit.setInterval(5);
-        connect(&m_zeit, &QTimer::timeout, this, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w || w->objectName() != m_name || !w->isVisible() || w == m_zuletzt)
-                return;
-            m_zuletzt = w;
-            ++anzahl;
-            m_schritt(w);
-            m_zuletzt = nullptr;
-        });
-        m_zeit.start();
-    }
-    int anzahl = 0;
-
-private:
-    QString m_name;
-    std::function<void(QWidget*)> m_schritt;
-    QTimer m_zeit;
-    QWidget* m_zuletzt = nullptr;
-};
 
 void Tippe(QWidget* dialog, const char* feld, const QString& text)
 {
@@ -69,9 +42,8 @@ void Klicke(QWidget* dialog, const char* knopf)
 
 } // namespace
 
-class TstKennwortFenster : public QObject {
+class TstKennwortFenster : public Testfall {
     Q_OBJECT
-    std::unique_ptr<Testumgebung> umgebung;
 
     void legeKarnelioAn(const QString& name, const QString& kennwort)
     {
@@ -91,18 +63,10 @@ private slots:
     void initTestCase() { QApplication::setApplicationName(QStringLiteral("karnelio")); }
     void init()
     {
-        umgebung = std::make_unique<Testumgebung>();
+        beginne();
         qputenv("USER", "mustermann");
     }
-    void cleanup()
-    {
-        QVERIFY(!umgebung->dialoge().einAufrufUnerwartet());
-        QVERIFY(umgebung->dialoge().allesBeantwortet());
-        QVERIFY(QApplication::topLevelWidgets().isEmpty()
-                || std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
-                                [](QWidget* w) { return w->isVisible(); }));
-        umgebung.reset();
-    }
+    void cleanup() { beende(KeineUnerwarteteMeldung | AlleAntwortenGebraucht); }
 
     void dreiFalscheKennwoerterBeendenDasProgramm()
     {
@@ -112,7 +76,9 @@ private slots:
         umgebung->dialoge().antworte(Antwort::Wiederholen);
         umgebung->dialoge().antworte(Antwort::Wiederholen);
 
-        Bediener bediener(QStringLiteral("PaßwortEingabe"), [](QWidget* d) {
+        int anzahl = 0;
+        BedieneModal(QStringLiteral("PaßwortEingabe"), [&anzahl](QWidget* d) {
+            ++anzahl;
             QCOMPARE(d->windowTitle(), QStringLiteral("Kennwortabfrage"));
             QCOMPARE(d->findChild<QLabel*>(QStringLiteral("bezKennwortHilfe"))->text(),
                      QStringLiteral("Mein Tagebuch.\n\nDenk an\nden Hund"));
@@ -127,7 +93,7 @@ private slots:
             }
         });
         QVERIFY(!KennwortpruefungMitFenster(nullptr));   // das Programm muss enden
-        QCOMPARE(bediener.anzahl, 1);
+        QCOMPARE(anzahl, 1);
         QCOMPARE(protokoll().count(QStringLiteral("  Txt, KW falsch !!!\r\n")), 3);
         QVERIFY(protokoll().endsWith(QStringLiteral("05.01.1997 12:00:00  Txt, KW Abbruch\r\n")));
         QVERIFY(!protokoll().contains(QStringLiteral("geheim")));
@@ -141,7 +107,7 @@ private slots:
     void schliessenDesFenstersGiltAlsOk()
     {
         legeKarnelioAn(QStringLiteral("Txt"), QStringLiteral("geheim1"));
-        Bediener bediener(QStringLiteral("PaßwortEingabe"), [](QWidget* d) {
+        BedieneModal(QStringLiteral("PaßwortEingabe"), [](QWidget* d) {
             Tippe(d, "TxtPWin", QStringLiteral("geheim1"));
             d->close();
         });
@@ -167,17 +133,18 @@ private slots:
         legeKarnelioAn(QStringLiteral("Bcd"), QStringLiteral("geheimB"));
 
         int fragenNachA_ = 0;
-        Bediener bediener(QStringLiteral("PaßwortEingabe"), [&](QWidget* d) {
-            fragenNachA_ += sitzung().AktuellerName == QLatin1String("Abc");
-            Tippe(d, "TxtPWin", passendesKennwort());
-            Klicke(d, "befOk");
-        });
         for (const char* name : {"Abc", "Bcd", "Abc"}) {
-            // So öffnet das Hauptfenster ein Karnelio.
+            // So öffnet das Hauptfenster ein Karnelio; ob es dabei fragt, zählt fragenNachA_.
             sitzung().AktuellerName = QString::fromLatin1(name);
             sitzung().Lesekennwort.clear();
             sitzung().Schreibkennwort.clear();
+            BedieneModal(QStringLiteral("PaßwortEingabe"), [&](QWidget* d) {
+                fragenNachA_ += sitzung().AktuellerName == QLatin1String("Abc");
+                Tippe(d, "TxtPWin", passendesKennwort());
+                Klicke(d, "befOk");
+            });
             QVERIFY(KennwortpruefungMitFenster(nullptr));
+            VerwirfBedienungen();   // ohne Frage bleibt die Bedienung ungebraucht
             QCOMPARE(sitzung().Lesekennwort, passendesKennwort());
         }
         QCOMPARE(fragenNachA_, fragenNachA);
@@ -252,12 +219,14 @@ private slots:
     void escapeGibtAufOhneVersuch()
     {
         legeKarnelioAn(QStringLiteral("Txt"), QStringLiteral("geheim1"));
-        Bediener bediener(QStringLiteral("PaßwortEingabe"), [](QWidget* d) {
+        int anzahl = 0;
+        BedieneModal(QStringLiteral("PaßwortEingabe"), [&anzahl](QWidget* d) {
+            ++anzahl;
             Tippe(d, "TxtPWin", QStringLiteral("falsch"));
             QTest::keyClick(d->findChild<QLineEdit*>(QStringLiteral("TxtPWin")), Qt::Key_Escape);
         });
         QVERIFY(!KennwortpruefungMitFenster(nullptr));
-        QCOMPARE(bediener.anzahl, 1);
+        QCOMPARE(anzahl, 1);
         QVERIFY(!protokoll().contains(QStringLiteral("KW falsch")));
         QVERIFY(protokoll().endsWith(QStringLiteral("  Txt, KW Abbruch\r\n")));
         QVERIFY(umgebung->dialoge().aufrufe().isEmpty());
@@ -294,7 +263,7 @@ private slots:
         PasswortAendern d;
         d.show();
         bool geprueft = false;
-        Bediener bediener(QStringLiteral("PaßwortEingabe"), [&](QWidget* frage) {
+        BedieneModal(QStringLiteral("PaßwortEingabe"), [&](QWidget* frage) {
             QVERIFY(d.schreibtGerade());
             QVERIFY(!d.close());
             d.reject();

@@ -1,18 +1,17 @@
 // Logik des Dialogs "Karnelio öffnen": Kürzelprüfung und vorhandene Karnelios.
 #include "config/Oeffnen.h"
-#include "testhilfe/Testumgebung.h"
+#include "testhilfe/Testfall.h"
 
 #include <QtTest/QTest>
 
 using namespace Karnelio;
 
-class TstOeffnen : public QObject {
+class TstOeffnen : public Testfall {
     Q_OBJECT
-    std::unique_ptr<Testumgebung> umgebung;
 
 private slots:
-    void init() { umgebung = std::make_unique<Testumgebung>(); }
-    void cleanup() { umgebung.reset(); }
+    void init() { beginne(); }
+    void cleanup() { beende(); }
 
     void kuerzel_data()
     {

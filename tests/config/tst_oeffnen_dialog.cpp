@@ -1,22 +1,20 @@
 // Der Dialog "Karnelio öffnen" am Bildschirm: Freigabe von OK, Liste, Starttag, Abbrechen.
 #include "config/OeffnenDialog.h"
 #include "config/Sitzung.h"
-#include "testhilfe/Testumgebung.h"
+#include "testhilfe/Testfall.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QtTest/QTest>
 #include <functional>
 
 using namespace Karnelio;
 
-class TstOeffnenDialog : public QObject {
+class TstOeffnenDialog : public Testfall {
     Q_OBJECT
-    std::unique_ptr<Testumgebung> umgebung;
 
     // Führt handlung aus, sobald der Dialog modal offen ist, und wählt dann.
     OeffnenWahl waehle(const std::function<void(OeffnenDialog*)>& handlung,
@@ -24,8 +22,8 @@ class TstOeffnenDialog : public QObject {
                        const QDate& gezeigt = QDate(1997, 5, 12))
     {
         bool gesehen = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* d = qobject_cast<OeffnenDialog*>(QApplication::activeModalWidget());
+        BedieneModal(QStringLiteral("OeffnenDialog"), [&](QWidget* w) {
+            auto* d = qobject_cast<OeffnenDialog*>(w);
             QVERIFY(d);
             gesehen = true;
             handlung(d);
@@ -38,14 +36,8 @@ class TstOeffnenDialog : public QObject {
     }
 
 private slots:
-    void init() { umgebung = std::make_unique<Testumgebung>(); }
-    void cleanup()
-    {
-        umgebung.reset();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty()
-                || std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
-                                [](QWidget* w) { return w->isVisible(); }));
-    }
+    void init() { beginne(); }
+    void cleanup() { beende(); }
 
     void okNurBeiGueltigemKuerzel_data()
     {

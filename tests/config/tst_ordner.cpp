@@ -1,7 +1,7 @@
 // Ordner des Programms und die Dialog-Schnittstelle.
 #include "config/Dialoge.h"
 #include "config/Ordner.h"
-#include "testhilfe/Testumgebung.h"
+#include "testhilfe/Testfall.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,13 +10,12 @@
 
 using namespace Karnelio;
 
-class TstOrdner : public QObject {
+class TstOrdner : public Testfall {
     Q_OBJECT
-    std::unique_ptr<Testumgebung> umgebung;
 
 private slots:
-    void init() { umgebung = std::make_unique<Testumgebung>(); }
-    void cleanup() { umgebung.reset(); }
+    void init() { beginne(); }
+    void cleanup() { beende(); }
 
     void ordnerKommenAusDerUmgebung()
     {

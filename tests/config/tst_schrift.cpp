@@ -1,7 +1,7 @@
 // Schriftbeschreibungen und die Lage des Hauptfensters.
 #include "config/Ini.h"
 #include "config/Schrift.h"
-#include "testhilfe/Testumgebung.h"
+#include "testhilfe/Testfall.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -11,15 +11,14 @@
 
 using namespace Karnelio;
 
-class TstSchrift : public QObject {
+class TstSchrift : public Testfall {
     Q_OBJECT
-    std::unique_ptr<Testumgebung> umgebung;
 
     static QRect Flaeche() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
 private slots:
-    void init() { umgebung = std::make_unique<Testumgebung>(); }
-    void cleanup() { umgebung.reset(); }
+    void init() { beginne(); }
+    void cleanup() { beende(); }
 
     void schriftAlsText()
     {

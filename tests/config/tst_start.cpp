@@ -6,7 +6,7 @@
 #include "config/Sitzung.h"
 #include "config/Start.h"
 #include "store/Datei.h"
-#include "testhilfe/Testumgebung.h"
+#include "testhilfe/Testfall.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -41,9 +41,8 @@ const char* const Namensvariablen[] = {"User", "USERID", "Station", "Username", 
 
 } // namespace
 
-class TstStart : public QObject {
+class TstStart : public Testfall {
     Q_OBJECT
-    std::unique_ptr<Testumgebung> umgebung;
     QString alterOrdner;
     QMap<QByteArray, QByteArray> alteNamen;
 
@@ -59,7 +58,7 @@ private slots:
     void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("karnelio")); }
     void init()
     {
-        umgebung = std::make_unique<Testumgebung>();
+        beginne();
         alterOrdner = QDir::currentPath();
         // Der aktuelle Ordner ist ein leerer Ordner unter dem Programmordner: keine fremde
         // READONLY.TXT, und "..\READONLY.TXT" ist die des Programmordners.
@@ -80,8 +79,7 @@ private slots:
                 qputenv(it.key().constData(), it.value());
         }
         QDir::setCurrent(alterOrdner);
-        QVERIFY(!umgebung->dialoge().einAufrufUnerwartet());
-        umgebung.reset();
+        beende(KeineUnerwarteteMeldung);
     }
 
     // ------------------------------------------------------------ Nur-Lesen

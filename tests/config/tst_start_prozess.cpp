@@ -1,7 +1,7 @@
 // Zwei Starts des Fensterprogramms mit demselben Programmordner: der zweite endet sofort.
 #include "app/Instanzwache.h"
 #include "config/Start.h"
-#include "testhilfe/Testumgebung.h"
+#include "testhilfe/Testfall.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,9 +11,8 @@
 
 using namespace Karnelio;
 
-class TstStartProzess : public QObject {
+class TstStartProzess : public Testfall {
     Q_OBJECT
-    std::unique_ptr<Testumgebung> umgebung;
 
     void richteEin(QProcess& p) const
     {
@@ -26,8 +25,8 @@ class TstStartProzess : public QObject {
     }
 
 private slots:
-    void init() { umgebung = std::make_unique<Testumgebung>(); }
-    void cleanup() { umgebung.reset(); }
+    void init() { beginne(); }
+    void cleanup() { beende(); }
 
     void zweiterStartEndetErsterLaeuftWeiter()
     {

@@ -1,18 +1,17 @@
 // Bearbeiten-Befehle ohne Fenster: Zeilen ordnen und verbinden, Rückgängig, Autosave-Zähler.
 #include "mainwindow/Bearbeiten.h"
-#include "testhilfe/Testumgebung.h"
+#include "testhilfe/Testfall.h"
 
 #include <QtTest/QTest>
 
 using namespace Karnelio;
 
-class TstBearbeiten : public QObject {
+class TstBearbeiten : public Testfall {
     Q_OBJECT
-    std::unique_ptr<Testumgebung> umgebung;
 
 private slots:
-    void init() { umgebung = std::make_unique<Testumgebung>(); }
-    void cleanup() { umgebung.reset(); }
+    void init() { beginne(); }
+    void cleanup() { beende(); }
 
     void ordnen_data()
     {

@@ -12,7 +12,7 @@
 #include "mainwindow/Sitzungsende.h"
 #include "store/Schutz.h"
 #include "store/Tagesspeicher.h"
-#include "testhilfe/Testumgebung.h"
+#include "testhilfe/Testfall.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,9 +31,8 @@
 
 using namespace Karnelio;
 
-class TstMain : public QObject {
+class TstMain : public Testfall {
     Q_OBJECT
-    std::unique_ptr<Testumgebung> umgebung;
     std::unique_ptr<Main> fenster;
     QList<int> beendet;
 
@@ -94,7 +93,7 @@ class TstMain : public QObject {
 private slots:
     void init()
     {
-        umgebung = std::make_unique<Testumgebung>();
+        beginne();
         beendet.clear();
     }
     void cleanup()
@@ -102,7 +101,7 @@ private slots:
         if (fenster)
             fenster->beenden = [](int) {};
         fenster.reset();
-        umgebung.reset();
+        beende();
     }
 
     void ersterStartOeffnetTxtAmHeutigenTagUndFragtNachDerBeschreibung()
@@ -514,24 +513,13 @@ private slots:
         umgebung->dialoge().antworteEingabe(QStringLiteral("Neu"));   // Beschreibung nach dem Öffnen
         if (ok) {
             // Nach dem Löschen kommt "Karnelio öffnen"; OK öffnet das vorgeschlagene "Txt" neu.
-            auto* warte = new QTimer(fenster.get());
-            connect(warte, &QTimer::timeout, warte, [warte] {
-                if (auto* d = qobject_cast<OeffnenDialog*>(QApplication::activeModalWidget())) {
-                    warte->stop();
-                    d->BefOk->click();
-                }
+            BedieneModal(QStringLiteral("OeffnenDialog"), [](QWidget* w) {
+                auto* d = qobject_cast<OeffnenDialog*>(w);
+                QVERIFY(d);
+                d->BefOk->click();
             });
-            warte->start(5);
         }
-        // Der letzte Schritt ruft "Öffnen" auf; ein Öffnen-Fenster wird hier abgebrochen.
-        QTimer schliesser;
-        connect(&schliesser, &QTimer::timeout, [] {
-            if (QWidget* w = QApplication::activeModalWidget())
-                w->close();
-        });
-        schliesser.start(20);
         befehl("mnuKrLöschen");
-        schliesser.stop();
         const auto& aufrufe = umgebung->dialoge().aufrufe();
         QVERIFY(!aufrufe.isEmpty());
         const Aufruf frage = aufrufe.first();
@@ -856,14 +844,9 @@ private slots:
         sitzung().AktuellerName = QStringLiteral("Abc");
         fenster->OeffneKarnelio(fenster->GezeigtesDatum());
         umgebung->dialoge().antworte(Antwort::Ok);
-        QTimer schliesser;
-        connect(&schliesser, &QTimer::timeout, [] {
-            if (QWidget* w = QApplication::activeModalWidget())
-                w->close();
-        });
-        schliesser.start(20);
+        // Nach dem Löschen kommt "Karnelio öffnen"; die Wahl wird abgebrochen.
+        BedieneModal(QStringLiteral("OeffnenDialog"), [](QWidget* w) { w->close(); });
         befehl("mnuKrLöschen");
-        schliesser.stop();
         QCOMPARE(sitzung().AktuellerName, QStringLiteral("Txt"));
         QVERIFY(!umgebung->gibtEs(QStringLiteral("1997/19970101.ABC")));
         for (int i = 0; i < 4; ++i)

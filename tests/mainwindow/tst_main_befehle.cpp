@@ -5,7 +5,7 @@
 #include "config/Sitzung.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/Menues.h"
-#include "testhilfe/Testumgebung.h"
+#include "testhilfe/Testfall.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,9 +27,8 @@
 
 using namespace Karnelio;
 
-class TstMainBefehle : public QObject {
+class TstMainBefehle : public Testfall {
     Q_OBJECT
-    std::unique_ptr<Testumgebung> umgebung;
     std::unique_ptr<Main> fenster;
 
     void starte()
@@ -73,16 +72,11 @@ class TstMainBefehle : public QObject {
     // Bedient den Dialog "Karnelio öffnen", sobald er offen ist.
     void imOeffnenDialog(const std::function<void(OeffnenDialog*)>& handlung)
     {
-        auto* warte = new QTimer(this);
-        warte->setInterval(5);
-        connect(warte, &QTimer::timeout, this, [warte, handlung] {
-            if (auto* d = qobject_cast<OeffnenDialog*>(QApplication::activeModalWidget())) {
-                warte->stop();
-                warte->deleteLater();
-                handlung(d);
-            }
+        BedieneModal(QStringLiteral("OeffnenDialog"), [handlung](QWidget* w) {
+            auto* d = qobject_cast<OeffnenDialog*>(w);
+            QVERIFY(d);
+            handlung(d);
         });
-        warte->start();
     }
     void aktiviere()
     {
@@ -112,12 +106,11 @@ class TstMainBefehle : public QObject {
     }
 
 private slots:
-    void init() { umgebung = std::make_unique<Testumgebung>(QDateTime(QDate(1997, 3, 5), QTime(9, 7))); }
+    void init() { beginne(QDateTime(QDate(1997, 3, 5), QTime(9, 7))); }
     void cleanup()
     {
         fenster.reset();
-        QVERIFY2(umgebung->dialoge().allesBeantwortet(), "nicht alle angesagten Antworten gebraucht");
-        umgebung.reset();
+        beende(AlleAntwortenGebraucht);
     }
 
     void ordnenUndZeilenumbrueche()
@@ -438,10 +431,9 @@ private slots:
         SchreibeIni(QString(), QString(), QStringLiteral("Stat_RunMinutes"), QStringLiteral("150"));
         starte();
         QString nutzung, bibliotheken;
-        QTimer::singleShot(0, this, [&] {
-            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        BedieneModal(QStringLiteral("Info"), [&](QWidget* w) {
+            auto* d = qobject_cast<QDialog*>(w);
             QVERIFY(d);
-            QCOMPARE(d->objectName(), QStringLiteral("Info"));
             nutzung = d->findChild<QLabel*>(QStringLiteral("BezNutzung"))->text();
             bibliotheken = d->findChild<QLabel*>(QStringLiteral("BezBibliotheken"))->text();
             d->findChild<QPushButton*>(QStringLiteral("BefOk"))->click();
@@ -555,13 +547,7 @@ private slots:
         QVERIFY(offen);
         // Strg+I: Tagesinformationen; eine Markierung darin kommt in den Tagestext.
         QString titel;
-        auto* warte = new QTimer(this);
-        connect(warte, &QTimer::timeout, this, [&, warte] {
-            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!d)
-                return;
-            warte->stop();
-            warte->deleteLater();
+        BedieneModal(QStringLiteral("Tagesinfos"), [&](QWidget* d) {
             titel = d->windowTitle();
             auto* feld = d->findChild<QPlainTextEdit*>(QStringLiteral("text"));
             QTextCursor c = feld->textCursor();
@@ -570,7 +556,6 @@ private slots:
             feld->setTextCursor(c);
             d->close();
         });
-        warte->start(5);
         aktiviere();
         QTest::keyClick(text(), Qt::Key_I, Qt::ControlModifier);
         QCOMPARE(titel, QStringLiteral("Tagesinformationen zum 05.03.1997"));

@@ -2,7 +2,7 @@
 #include "mainwindow/Einfuegeschutz.h"
 #include "mainwindow/Menues.h"
 #include "mainwindow/Textbefehle.h"
-#include "testhilfe/Testumgebung.h"
+#include "testhilfe/Testfall.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,9 +17,8 @@
 
 using namespace Karnelio;
 
-class TstMenues : public QObject {
+class TstMenues : public Testfall {
     Q_OBJECT
-    std::unique_ptr<Testumgebung> umgebung;
     std::unique_ptr<QMainWindow> fenster;
 
     static QStringList beschriftungen(const QMenu* menue)
@@ -44,13 +43,13 @@ class TstMenues : public QObject {
 private slots:
     void init()
     {
-        umgebung = std::make_unique<Testumgebung>();
+        beginne();
         fenster = std::make_unique<QMainWindow>();
     }
     void cleanup()
     {
         fenster.reset();
-        umgebung.reset();
+        beende();
     }
 
     void menueleisteInDerReihenfolge()

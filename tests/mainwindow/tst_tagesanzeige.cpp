@@ -2,7 +2,7 @@
 // Aufräumen, Abstandstexte, Positionsanzeige.
 #include "config/Sitzung.h"
 #include "mainwindow/Tagesanzeige.h"
-#include "testhilfe/Testumgebung.h"
+#include "testhilfe/Testfall.h"
 
 #include <QDir>
 #include <QtTest/QTest>
@@ -11,19 +11,18 @@ using namespace Karnelio;
 
 Q_DECLARE_METATYPE(Schritt)
 
-class TstTagesanzeige : public QObject {
+class TstTagesanzeige : public Testfall {
     Q_OBJECT
-    std::unique_ptr<Testumgebung> umgebung;
 
     static QDate d(const char* text) { return QDate::fromString(QString::fromLatin1(text), QStringLiteral("dd.MM.yyyy")); }
 
 private slots:
     void init()
     {
-        umgebung = std::make_unique<Testumgebung>();
+        beginne();
         sitzung().AktuellerName = QStringLiteral("Txt");
     }
-    void cleanup() { umgebung.reset(); }
+    void cleanup() { beende(); }
 
     void blaettern_data()
     {

@@ -1,15 +1,14 @@
 // Wechsel des Karnelios ohne Fenster: Liste der zuletzt benutzten Karnelios, Wort unter dem
 // Doppelklick und seine Deutung, Auswahl der Zufallstage.
 #include "mainwindow/Wechsel.h"
-#include "testhilfe/Testumgebung.h"
+#include "testhilfe/Testfall.h"
 
 #include <QtTest/QTest>
 
 using namespace Karnelio;
 
-class TstWechsel : public QObject {
+class TstWechsel : public Testfall {
     Q_OBJECT
-    std::unique_ptr<Testumgebung> umgebung;
 
     static QStringList oeffne(QStringList liste, const QString& name)
     {
@@ -17,8 +16,8 @@ class TstWechsel : public QObject {
     }
 
 private slots:
-    void init() { umgebung = std::make_unique<Testumgebung>(); }
-    void cleanup() { umgebung.reset(); }
+    void init() { beginne(); }
+    void cleanup() { beende(); }
 
     void zuletztTxtAbcTxt()
     {

@@ -6,7 +6,7 @@
 #include "store/Schutz.h"
 #include "store/Tagesspeicher.h"
 #include "testhilfe/KleinePlatte.h"
-#include "testhilfe/Testumgebung.h"
+#include "testhilfe/Testfall.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,9 +27,8 @@ const QString Tag = QStringLiteral("19970105.TXT");
 const QString TagDatei = QStringLiteral("1997/19970105.TXT");
 }
 
-class TstTagesspeicher : public QObject {
+class TstTagesspeicher : public Testfall {
     Q_OBJECT
-    std::unique_ptr<Testumgebung> umgebung;
 
     QStringList beiseitegelegt() const
     {
@@ -38,11 +37,11 @@ class TstTagesspeicher : public QObject {
     }
 
 private slots:
-    void init() { umgebung = std::make_unique<Testumgebung>(); }
+    void init() { beginne(); }
     void cleanup()
     {
         SetzeTitelanzeige(nullptr);
-        umgebung.reset();
+        beende();
     }
 
     void namenUndPfad()

@@ -1,7 +1,7 @@
 // Texthelfer und die Windows-1252-Umsetzung.
 #include "store/Ansi.h"
 #include "store/Texthelfer.h"
-#include "testhilfe/Testumgebung.h"
+#include "testhilfe/Testfall.h"
 
 #include <QDir>
 #include <QStringDecoder>
@@ -9,16 +9,15 @@
 
 using namespace Karnelio;
 
-class TstTexthelfer : public QObject {
+class TstTexthelfer : public Testfall {
     Q_OBJECT
-    std::unique_ptr<Testumgebung> umgebung;
 
 private slots:
-    void init() { umgebung = std::make_unique<Testumgebung>(); }
+    void init() { beginne(); }
     void cleanup()
     {
         SetzeStrgAbfrage(nullptr);
-        umgebung.reset();
+        beende();
     }
 
     void encrypt2KehrtSichUm_data()

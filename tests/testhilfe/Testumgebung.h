@@ -1,7 +1,8 @@
 #pragma once
 // Gibt jedem Test einen eigenen, leeren Programmordner und Windows-Ordner, eine gestellte Uhr,
 // geskriptete Dialoge, eine frische Sitzung und das deutsche Gebietsschema.
-// Gebrauch: ein Testumgebung-Objekt in init() anlegen, in cleanup() wieder freigeben.
+// Gebrauch: über die Grundklasse Testfall (testhilfe/Testfall.h), die je Testfunktion eine
+// Testumgebung anlegt und wieder freigibt.
 
 #include "config/Uhr.h"
 #include "testhilfe/SkriptDialoge.h"
@@ -14,7 +15,10 @@ namespace Karnelio {
 
 class Testumgebung {
 public:
-    explicit Testumgebung(const QDateTime& jetzt = QDateTime(QDate(1997, 1, 5), QTime(12, 0)));
+    // Die Uhr steht, wenn nicht anders gewünscht, auf Sonntag, 05.01.1997, 12:00.
+    static QDateTime Standardzeit() { return QDateTime(QDate(1997, 1, 5), QTime(12, 0)); }
+
+    explicit Testumgebung(const QDateTime& jetzt = Standardzeit());
     ~Testumgebung();
 
     QString programmordner() const;
