@@ -1,31 +1,13 @@
 // Einstellungen mit Typ: wie ein Text als Zahl, Schalter oder Text gelesen wird, wann die
 // Vorgabe gilt, was geschrieben wird und dass ein gescheitertes Schreiben gemeldet wird.
 #include "config/Einstellung.h"
+#include "testhilfe/Testumgebung.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
 using namespace Karnelio;
-
-namespace {
-
-QByteArray Lies(const QString& pfad)
-{
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-void Schreib(const QString& pfad, const QByteArray& inhalt)
-{
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(inhalt), inhalt.size());
-}
-
-} // namespace
 
 class TstEinstellung : public QObject {
     Q_OBJECT
@@ -75,7 +57,7 @@ private slots:
         QFETCH(long long, lang);
         QFETCH(bool, schalter);
         QFETCH(QString, text);
-        Schreib(datei, "[Probe]\r\n" + zeile + "\r\n");
+        SchreibeDateiGanz(datei, "[Probe]\r\n" + zeile + "\r\n");
         QCOMPARE(wert<int>(7).lies(), ganz);
         QCOMPARE(wert<long long>(8).lies(), lang);
         QCOMPARE(wert<bool>(true).lies(), schalter);
@@ -91,17 +73,17 @@ private slots:
     void schreiben()
     {
         QVERIFY(wert<int>(7).schreibe(-12));
-        QCOMPARE(Lies(datei), QByteArray("[Probe]\r\nWert=-12\r\n"));
+        QCOMPARE(LeseDateiGanz(datei), QByteArray("[Probe]\r\nWert=-12\r\n"));
         QCOMPARE(wert<int>(7).lies(), -12);
         QVERIFY(wert<bool>(true).schreibe(false));
-        QCOMPARE(Lies(datei), QByteArray("[Probe]\r\nWert=0\r\n"));
+        QCOMPARE(LeseDateiGanz(datei), QByteArray("[Probe]\r\nWert=0\r\n"));
         QVERIFY(!wert<bool>(true).lies());
         QVERIFY(wert<bool>(false).schreibe(true));
-        QCOMPARE(Lies(datei), QByteArray("[Probe]\r\nWert=1\r\n"));
+        QCOMPARE(LeseDateiGanz(datei), QByteArray("[Probe]\r\nWert=1\r\n"));
         QVERIFY(wert<long long>(0).schreibe(9876543210LL));
         QCOMPARE(wert<long long>(0).lies(), 9876543210LL);
         QVERIFY(wert<QString>({}).schreibe(QStringLiteral("12Min")));
-        QCOMPARE(Lies(datei), QByteArray("[Probe]\r\nWert=12Min\r\n"));
+        QCOMPARE(LeseDateiGanz(datei), QByteArray("[Probe]\r\nWert=12Min\r\n"));
         QVERIFY(wert<QString>({}).schreibeText(QStringLiteral("Ja")));
         QCOMPARE(wert<QString>({}).lies(), QStringLiteral("Ja"));
     }
@@ -111,12 +93,12 @@ private slots:
     void schreibgeschuetzt()
     {
         const QByteArray alt = "[Probe]\r\nWert=3\r\n";
-        Schreib(datei, alt);
+        SchreibeDateiGanz(datei, alt);
         QVERIFY(QFile::setPermissions(datei, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         QVERIFY(!wert<int>(0).schreibe(4));
         QVERIFY(!wert<QString>({}).schreibe(QStringLiteral("3.0")));
         QVERIFY(wert<int>(0).schreibe(3));
-        QCOMPARE(Lies(datei), alt);
+        QCOMPARE(LeseDateiGanz(datei), alt);
         QCOMPARE(wert<int>(0).lies(), 3);
     }
 };

@@ -22,21 +22,6 @@ using namespace Karnelio;
 
 namespace {
 
-QByteArray Lies(const QString& pfad)
-{
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-void Schreib(const QString& pfad, const QByteArray& inhalt)
-{
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(inhalt), inhalt.size());
-}
-
 // Kindprozess für den Test mit zwei gleichzeitig schreibenden Programmen.
 int Schreiber(const QString& pfad, const QString& name, int anzahl)
 {
@@ -101,7 +86,7 @@ private slots:
         QVERIFY(!QFile::exists(meridax()));
         // Der eigene Abschnitt heißt "Karnelio".
         SchreibeIni(QString(), QString(), QStringLiteral("Autosave"), QStringLiteral("5"));
-        QCOMPARE(Lies(meridax()), QByteArray("[Karnelio]\r\nAutosave=5\r\n"));
+        QCOMPARE(LeseDateiGanz(meridax()), QByteArray("[Karnelio]\r\nAutosave=5\r\n"));
         QCOMPARE(LeseIni(QString(), QStringLiteral("KARNELIO"), QStringLiteral("autosave"), QStringLiteral("1")),
                  QStringLiteral("5"));
     }
@@ -137,9 +122,9 @@ private slots:
 
     void vorhandeneDateiOhneRuecksichtAufGrossschreibung()
     {
-        Schreib(umgebung->windowsordner() + QStringLiteral("/win.ini"),
+        SchreibeDateiGanz(umgebung->windowsordner() + QStringLiteral("/win.ini"),
                 "[sounds]\r\nDing=ding.wav,Klang\r\n");
-        Schreib(umgebung->pfad(QStringLiteral("bildlist.ini")), "[Txt]\r\nBild=a.png\r\n");
+        SchreibeDateiGanz(umgebung->pfad(QStringLiteral("bildlist.ini")), "[Txt]\r\nBild=a.png\r\n");
         QCOMPARE(LeseIni(QStringLiteral("Win.Ini"), QStringLiteral("Sounds"), QStringLiteral("ding")),
                  QStringLiteral("ding.wav,Klang"));
         const QString voll = umgebung->programmordner() + QStringLiteral("/BildList.Ini");
@@ -174,7 +159,7 @@ private slots:
         QFETCH(QByteArray, zeile);
         QFETCH(QString, gelesen);
         QVERIFY(SchreibeIni(QString(), QStringLiteral("Allgemein"), QStringLiteral("W"), wert));
-        QCOMPARE(Lies(meridax()), QByteArray("[Allgemein]\r\n") + zeile + "\r\n");
+        QCOMPARE(LeseDateiGanz(meridax()), QByteArray("[Allgemein]\r\n") + zeile + "\r\n");
         QCOMPARE(LeseIni(QString(), QStringLiteral("Allgemein"), QStringLiteral("W"), QStringLiteral("x")), gelesen);
     }
 
@@ -192,7 +177,7 @@ private slots:
         QFETCH(QString, vorgabe);
         QFETCH(QString, gelesen);
         QCOMPARE(LeseIni(QString(), QString(), QStringLiteral("Fehlt"), vorgabe), gelesen);
-        Schreib(meridax(), "[Karnelio]\r\nDa=1\r\n");
+        SchreibeDateiGanz(meridax(), "[Karnelio]\r\nDa=1\r\n");
         QCOMPARE(LeseIni(QString(), QString(), QStringLiteral("Fehlt"), vorgabe), gelesen);
     }
 
@@ -232,7 +217,7 @@ private slots:
         QFETCH(QString, abschnitt);
         QFETCH(QString, schluessel);
         QFETCH(QString, gelesen);
-        Schreib(meridax(), datei);
+        SchreibeDateiGanz(meridax(), datei);
         QCOMPARE(LeseIni(QString(), abschnitt, schluessel, QStringLiteral("<vorgabe>")), gelesen);
     }
 
@@ -252,7 +237,7 @@ private slots:
             "; Ende der Datei\r\n"
             "[Textverarbeitung]\r\n"
             "PrgExe=\"/usr/bin/abiword\"";
-        Schreib(meridax(), vorher);
+        SchreibeDateiGanz(meridax(), vorher);
         SchreibeIni(QString(), QString(), QStringLiteral("Autosave"), QStringLiteral("7"));
         SchreibeIni(QString(), QStringLiteral("Allgemein"), QStringLiteral("UT"), QStringLiteral("2"));
         SchreibeIni(QString(), QStringLiteral("TEXTVERARBEITUNG"), QStringLiteral("Beenden"), QStringLiteral("{Esc}%db"));
@@ -275,7 +260,7 @@ private slots:
             "Beenden={Esc}%db\r\n"
             "[Fehler]\r\n"
             "Nummer=53\r\n";
-        QCOMPARE(Lies(meridax()), nachher);
+        QCOMPARE(LeseDateiGanz(meridax()), nachher);
         QCOMPARE(LeseIni(QString(), QString(), QStringLiteral("KarnelioName")), QStringLiteral("Txt"));
         QCOMPARE(LeseIni(QString(), QStringLiteral("Textverarbeitung"), QStringLiteral("PrgExe")),
                  QStringLiteral("/usr/bin/abiword"));
@@ -285,7 +270,7 @@ private slots:
     {
         SchreibeIni(QString(), QStringLiteral("UserJetzt"), QStringLiteral("User"), QStringLiteral("x"));
         SchreibeIni(QString(), QStringLiteral("userjetzt"), QStringLiteral("Seit"), QStringLiteral("y"));
-        QCOMPARE(Lies(meridax()), QByteArray("[Userjetzt]\r\nUser=x\r\nSeit=y\r\n"));
+        QCOMPARE(LeseDateiGanz(meridax()), QByteArray("[Userjetzt]\r\nUser=x\r\nSeit=y\r\n"));
         QCOMPARE(LeseIni(QString(), QStringLiteral("USERJETZT"), QStringLiteral("user")), QStringLiteral("x"));
         QCOMPARE(IniAbschnitt(QStringLiteral("allgemein")), QStringLiteral("Allgemein"));
         QCOMPARE(IniAbschnitt(QString()), QStringLiteral("Karnelio"));
@@ -293,9 +278,9 @@ private slots:
 
     void zeichenJenseitsVon1252GehenNichtVerloren()
     {
-        Schreib(meridax(), "[Karnelio]\r\nForm_H\xF6he=7200\r\n");
+        SchreibeDateiGanz(meridax(), "[Karnelio]\r\nForm_H\xF6he=7200\r\n");
         SchreibeIni(QString(), QString(), QStringLiteral("Titel"), QStringLiteral("Ωmega ✓"));
-        QVERIFY(Lies(meridax()).startsWith("\xEF\xBB\xBF[Karnelio]\r\nForm_H\xC3\xB6he=7200\r\n"));
+        QVERIFY(LeseDateiGanz(meridax()).startsWith("\xEF\xBB\xBF[Karnelio]\r\nForm_H\xC3\xB6he=7200\r\n"));
         QCOMPARE(LeseIni(QString(), QString(), QStringLiteral("Titel")), QStringLiteral("Ωmega ✓"));
         QCOMPARE(LeseIni(QString(), QString(), QStringLiteral("Form_Höhe")), QStringLiteral("7200"));
     }
@@ -332,37 +317,37 @@ private slots:
     {
         QFETCH(QByteArray, davor);
         const QByteArray gut = "[Gut]\r\nWert=1\r\n";
-        Schreib(meridax(), davor + gut);
+        SchreibeDateiGanz(meridax(), davor + gut);
         QCOMPARE(LeseIni(QString(), QStringLiteral("Gut"), QStringLiteral("Wert")), QStringLiteral("1"));
         SchreibeIni(QString(), QStringLiteral("Gut"), QStringLiteral("Neu"), QStringLiteral("2"));
-        QCOMPARE(Lies(meridax()), davor + gut + "Neu=2\r\n");
+        QCOMPARE(LeseDateiGanz(meridax()), davor + gut + "Neu=2\r\n");
         QCOMPARE(LeseIni(QString(), QStringLiteral("Gut"), QStringLiteral("Wert")), QStringLiteral("1"));
         QCOMPARE(LeseIni(QString(), QStringLiteral("Gut"), QStringLiteral("Neu")), QStringLiteral("2"));
     }
 
     void langeZeileWirdGekuerztGelesen()
     {
-        Schreib(meridax(), QByteArray("[Vorne]\r\nLang=") + QByteArray(1024 * 1024, 'x') + "\r\n");
+        SchreibeDateiGanz(meridax(), QByteArray("[Vorne]\r\nLang=") + QByteArray(1024 * 1024, 'x') + "\r\n");
         QCOMPARE(LeseIni(QString(), QStringLiteral("Vorne"), QStringLiteral("Lang")), QString(249, QLatin1Char('x')));
     }
 
     void zwischenspeicherSiehtAenderungen()
     {
-        Schreib(meridax(), "[A]\r\nk=1\r\n");
+        SchreibeDateiGanz(meridax(), "[A]\r\nk=1\r\n");
         QCOMPARE(LeseIni(QString(), QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("1"));
         // Gleiche Länge, an Ort und Stelle, im selben Augenblick: dieselbe Inode.
-        Schreib(meridax(), "[A]\r\nk=2\r\n");
+        SchreibeDateiGanz(meridax(), "[A]\r\nk=2\r\n");
         QCOMPARE(LeseIni(QString(), QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("2"));
         // Ersetzt durch eine neue Datei.
         QVERIFY(QFile::remove(meridax()));
         QCOMPARE(LeseIni(QString(), QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("weg")), QStringLiteral("weg"));
-        Schreib(meridax(), "[A]\r\nk=3\r\n");
+        SchreibeDateiGanz(meridax(), "[A]\r\nk=3\r\n");
         QCOMPARE(LeseIni(QString(), QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("3"));
         SchreibeIni(QString(), QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("4"));
         QCOMPARE(LeseIni(QString(), QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("4"));
         // Nach dem eigenen Schreiben ändert ein anderes Programm die Datei an Ort und Stelle.
-        QCOMPARE(Lies(meridax()), QByteArray("[A]\r\nk=4\r\n"));
-        Schreib(meridax(), "[A]\r\nk=5\r\n");
+        QCOMPARE(LeseDateiGanz(meridax()), QByteArray("[A]\r\nk=4\r\n"));
+        SchreibeDateiGanz(meridax(), "[A]\r\nk=5\r\n");
         QCOMPARE(LeseIni(QString(), QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("5"));
     }
 
@@ -393,7 +378,7 @@ private slots:
         auto laeuft = [](const QProcess& p) { return p.state() != QProcess::NotRunning; };
         while (laeuft(a) || laeuft(b)) {
             (laeuft(a) ? a : b).waitForFinished(5);
-            const QByteArray inhalt = Lies(pfad);
+            const QByteArray inhalt = LeseDateiGanz(pfad);
             QVERIFY2(pruefe(inhalt), inhalt.constData());
             ++gelesen;
             QVERIFY2(!frist.hasExpired(), "Schreiber werden nicht fertig");
@@ -401,7 +386,7 @@ private slots:
         QVERIFY(gelesen > 1);
         QCOMPARE(a.exitCode(), 0);
         QCOMPARE(b.exitCode(), 0);
-        QVERIFY(pruefe(Lies(pfad)));
+        QVERIFY(pruefe(LeseDateiGanz(pfad)));
         const QString letzter = LeseIni(pfad, QStringLiteral("UserJetzt"), QStringLiteral("User"));
         QVERIFY2(letzter == QStringLiteral("A-%1").arg(anzahl - 1) || letzter == QStringLiteral("B-%1").arg(anzahl - 1),
                  qPrintable(letzter));
@@ -423,7 +408,7 @@ private slots:
             QVERIFY(l->waitForFinished(120000));
             QCOMPARE(l->exitCode(), 0);
         }
-        const QByteArray inhalt = Lies(pfad);
+        const QByteArray inhalt = LeseDateiGanz(pfad);
         QCOMPARE(inhalt.count("\r\n"), programme * anzahl + 1);
         for (int p = 0; p < programme; ++p)
             for (int i = 0; i < anzahl; ++i)
@@ -434,7 +419,7 @@ private slots:
     // Ein Wert, der schon so in der Datei steht, lässt sie unberührt (gleiche Inode und Zeit).
     void gleicherWertSchreibtNicht()
     {
-        Schreib(meridax(), "[Karnelio]\r\nSWTageN=5\r\nAnders = 7\r\n");
+        SchreibeDateiGanz(meridax(), "[Karnelio]\r\nSWTageN=5\r\nAnders = 7\r\n");
         const Dateistand vorher = StandVon(meridax());
         QTest::qSleep(20);
         QVERIFY(SchreibeIni(QString(), QString(), QStringLiteral("SWTageN"), QStringLiteral("5")));
@@ -442,7 +427,7 @@ private slots:
         QCOMPARE(StandVon(meridax()), vorher);
         QVERIFY(SchreibeIni(QString(), QString(), QStringLiteral("SWTageN"), QStringLiteral("6")));
         QVERIFY(!(StandVon(meridax()) == vorher));
-        QCOMPARE(Lies(meridax()), QByteArray("[Karnelio]\r\nSWTageN=6\r\nAnders = 7\r\n"));
+        QCOMPARE(LeseDateiGanz(meridax()), QByteArray("[Karnelio]\r\nSWTageN=6\r\nAnders = 7\r\n"));
     }
 
     // Verweis, Schreibschutz (auch für den Systemverwalter), Ordner: nichts geschrieben, false.
@@ -459,20 +444,20 @@ private slots:
         QFETCH(QString, art);
         const QByteArray alt = "[Karnelio]\r\nA=1\r\n";
         const QString ziel = umgebung->pfad(QStringLiteral("Ziel.Ini"));
-        Schreib(ziel, alt);
+        SchreibeDateiGanz(ziel, alt);
         if (art == QLatin1String("Verweis"))
             QVERIFY(QFile::link(ziel, meridax()));
         else if (art == QLatin1String("Schreibschutz")) {
-            Schreib(meridax(), alt);
+            SchreibeDateiGanz(meridax(), alt);
             QVERIFY(QFile::setPermissions(meridax(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         } else if (art == QLatin1String("Ordner"))
             QVERIFY(QDir().mkpath(meridax()));
         else
             QCOMPARE(::mkfifo(QFile::encodeName(meridax()).constData(), 0644), 0);
         QVERIFY(!SchreibeIni(QString(), QString(), QStringLiteral("A"), QStringLiteral("2")));
-        QCOMPARE(Lies(ziel), alt);
+        QCOMPARE(LeseDateiGanz(ziel), alt);
         if (art == QLatin1String("Schreibschutz"))
-            QCOMPARE(Lies(meridax()), alt);
+            QCOMPARE(LeseDateiGanz(meridax()), alt);
         QCOMPARE(QFileInfo(meridax()).isSymLink(), art == QLatin1String("Verweis"));
         QVERIFY(QDir(umgebung->windowsordner()).entryList({QStringLiteral("*~")}, QDir::Hidden | QDir::Files).isEmpty());
     }
@@ -485,11 +470,11 @@ private slots:
             QSKIP(qPrintable(platte.grund()));
         QVERIFY(SchreibeIni(QString(), QString(), QStringLiteral("SWTageN"), QStringLiteral("5")));
         QVERIFY(SchreibeIni(QString(), QStringLiteral("Lang"), QStringLiteral("Text"), QString(200, QLatin1Char('x'))));
-        const QByteArray alt = Lies(meridax());
+        const QByteArray alt = LeseDateiGanz(meridax());
         platte.fuelle();
         QVERIFY(!SchreibeIni(QString(), QString(), QStringLiteral("SWTageN"), QStringLiteral("6")));
         QVERIFY(!SchreibeIni(QString(), QStringLiteral("Neu"), QStringLiteral("Wert"), QString(5000, QLatin1Char('y'))));
-        QCOMPARE(Lies(meridax()), alt);
+        QCOMPARE(LeseDateiGanz(meridax()), alt);
         QVERIFY(SchreibeIni(QString(), QString(), QStringLiteral("SWTageN"), QStringLiteral("5")));
         QCOMPARE(LeseIni(QString(), QString(), QStringLiteral("SWTageN")), QStringLiteral("5"));
         QVERIFY(QDir(umgebung->windowsordner()).entryList({QStringLiteral("*~")}, QDir::Hidden | QDir::Files).isEmpty());

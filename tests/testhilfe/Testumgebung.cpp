@@ -52,21 +52,30 @@ QString Testumgebung::pfad(const QString& relativ) const
     return programmordner() + QLatin1Char('/') + relativ;
 }
 
+QByteArray LeseDateiGanz(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void SchreibeDateiGanz(const QString& pfad, const QByteArray& inhalt)
+{
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(inhalt), inhalt.size());
+}
+
 void Testumgebung::schreibeDatei(const QString& relativ, const QByteArray& inhalt) const
 {
-    const QString ziel = pfad(relativ);
-    QDir().mkpath(QFileInfo(ziel).absolutePath());
-    QFile f(ziel);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(inhalt);
+    SchreibeDateiGanz(pfad(relativ), inhalt);
 }
 
 QByteArray Testumgebung::leseDatei(const QString& relativ) const
 {
-    QFile f(pfad(relativ));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
+    return LeseDateiGanz(pfad(relativ));
 }
 
 bool Testumgebung::gibtEs(const QString& relativ) const

@@ -13,6 +13,10 @@
 
 namespace Karnelio {
 
+// Eine ganze Datei lesen (fehlt sie: leer) oder schreiben (Ordner werden angelegt), für Tests.
+QByteArray LeseDateiGanz(const QString& pfad);
+void SchreibeDateiGanz(const QString& pfad, const QByteArray& inhalt);
+
 class Testumgebung {
 public:
     // Die Uhr steht, wenn nicht anders gewünscht, auf Sonntag, 05.01.1997, 12:00.
