@@ -80,29 +80,28 @@ int BereiteLesenVor(Kontext& k)
     return Erfolg;
 }
 
-int AlleLesen(Kontext& k);
-
-int Lesen(Kontext& k, const QStringList& argumente)
+// Das eine Datum eines Befehls ("lesen", "schreiben"); ungültig (und gemeldet), wenn es fehlt
+// oder kein Tag zwischen 1500 und 2200 ist.
+QDate DatumDesBefehls(Kontext& k, const QStringList& argumente, const QString& befehl)
 {
-    if (argumente == QStringList{QStringLiteral("--alle")})
-        return AlleLesen(k);
     if (argumente.size() != 1) {
-        k.melde(QStringLiteral("lesen braucht genau ein Datum (TT.MM.JJJJ)."));
-        return Fehler;
+        k.melde(QStringLiteral("%1 braucht genau ein Datum (TT.MM.JJJJ).").arg(befehl));
+        return {};
     }
     const QDate datum = LiesDatum(argumente.first());
-    if (!datum.isValid()) {
+    if (!datum.isValid())
         k.melde(QStringLiteral("»%1« ist kein Datum zwischen 01.01.1500 und 31.12.2200 (TT.MM.JJJJ).").arg(argumente.first()));
-        return Fehler;
-    }
-    if (const int r = BereiteLesenVor(k))
-        return r;
-    const GelesenerTag tag = LeseTag(Tagesdatei(datum, k.name));
-    sitzung().KennwortFrage = nullptr;
+    return datum;
+}
+
+// Gibt einen gelesenen Tag aus (kopf davor) oder meldet, warum nicht. Ein leerer Tag ohne Kopf
+// gibt nichts aus. Ergebnis: Erfolg, FalschesKennwort oder Fehler.
+int GibTagAus(Kontext& k, const GelesenerTag& tag, const QByteArray& kopf = {})
+{
     switch (tag.status) {
     case Lesestatus::Ok:
-        if (!tag.text.isEmpty())
-            k.schreibeAus(Zeilen(tag.text).toUtf8() + '\n');
+        if (!kopf.isEmpty() || !tag.text.isEmpty())
+            k.schreibeAus(kopf + Zeilen(tag.text).toUtf8() + '\n');
         if (tag.beschaedigt)
             k.melde(tag.meldung);
         return Erfolg;
@@ -117,17 +116,27 @@ int Lesen(Kontext& k, const QStringList& argumente)
     return Fehler;
 }
 
+int AlleLesen(Kontext& k);
+
+int Lesen(Kontext& k, const QStringList& argumente)
+{
+    if (argumente == QStringList{QStringLiteral("--alle")})
+        return AlleLesen(k);
+    const QDate datum = DatumDesBefehls(k, argumente, QStringLiteral("lesen"));
+    if (!datum.isValid())
+        return Fehler;
+    if (const int r = BereiteLesenVor(k))
+        return r;
+    const GelesenerTag tag = LeseTag(Tagesdatei(datum, k.name));
+    sitzung().KennwortFrage = nullptr;
+    return GibTagAus(k, tag);
+}
+
 int Schreiben(Kontext& k, const QStringList& argumente)
 {
-    if (argumente.size() != 1) {
-        k.melde(QStringLiteral("schreiben braucht genau ein Datum (TT.MM.JJJJ)."));
+    const QDate datum = DatumDesBefehls(k, argumente, QStringLiteral("schreiben"));
+    if (!datum.isValid())
         return Fehler;
-    }
-    const QDate datum = LiesDatum(argumente.first());
-    if (!datum.isValid()) {
-        k.melde(QStringLiteral("»%1« ist kein Datum zwischen 01.01.1500 und 31.12.2200 (TT.MM.JJJJ).").arg(argumente.first()));
-        return Fehler;
-    }
     const QByteArray roh = k.umgebung().eingabe ? k.umgebung().eingabe->readAll() : QByteArray();
     // Ohne Zustand: eine am Ende abgeschnittene Folge ist ein Fehler, nicht still weg.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -281,14 +290,11 @@ int AlleLesen(Kontext& k)
     int ergebnis = Erfolg;
     for (qint32 schluessel : tage) {
         const QDate datum(schluessel / 10000, schluessel / 100 % 100, schluessel % 100);
-        const GelesenerTag tag = LeseTag(Tagesdatei(datum, k.name));
-        if (tag.status != Lesestatus::Ok) {
-            k.melde(tag.meldung);
-            ergebnis = tag.status == Lesestatus::Gesperrt && ergebnis == Erfolg ? FalschesKennwort : Fehler;
-            continue;
-        }
-        k.schreibeAus("=== " + datum.toString(QStringLiteral("dd.MM.yyyy")).toUtf8() + '\n'
-                      + Zeilen(tag.text).toUtf8() + '\n');
+        const int r = GibTagAus(k, LeseTag(Tagesdatei(datum, k.name)),
+                                "=== " + datum.toString(QStringLiteral("dd.MM.yyyy")).toUtf8() + '\n');
+        // Ein Dateifehler wiegt schwerer als ein fremdes Kennwort.
+        if (r == Fehler || (r == FalschesKennwort && ergebnis == Erfolg))
+            ergebnis = r;
     }
     sitzung().KennwortFrage = nullptr;
     return ergebnis;
