@@ -207,25 +207,14 @@ Schreibergebnis SchreibeTag(const QString& dateiname, const QString& text)
         return {};
     s.IndexStand = 0;
 
-    if (!text.isEmpty() && s.Schreibkennwort.isEmpty() && !s.UngeschuetztVerboten.isEmpty()) {
-        Schreibergebnis e;
-        e.ok = false;
-        e.fehler = Fehlernummer::ZugriffVerweigert;
-        e.meldung = QStringLiteral("Der Tag %1 wurde nicht gespeichert.\n%2")
-                        .arg(DatumAusDateiname(dateiname), s.UngeschuetztVerboten);
-        return e;
-    }
+    // Beides wird gemeldet wie ein verweigerter Zugriff (Fehlernummer 70).
+    if (!text.isEmpty() && s.Schreibkennwort.isEmpty() && !s.UngeschuetztVerboten.isEmpty())
+        return Misslungen(dateiname, EACCES, s.UngeschuetztVerboten);
     // Nie während eines Umschlüsselns: der Tag behielte das alte Kennwort (oder ginge mit
     // einem ausgetauschten Jahresordner verloren).
     const Schreibsperre sperre(Schreibsperre::Art::Speichern);
-    if (!sperre.gehalten()) {
-        Schreibergebnis e;
-        e.ok = false;
-        e.fehler = Fehlernummer::ZugriffVerweigert;
-        e.meldung = QStringLiteral("Der Tag %1 wurde nicht gespeichert.\n%2")
-                        .arg(DatumAusDateiname(dateiname), sperre.meldung());
-        return e;
-    }
+    if (!sperre.gehalten())
+        return Misslungen(dateiname, EACCES, sperre.meldung());
 
     const QString jahrordner = PfadOhneGross(Datenordner(), dateiname.left(4));
     const QFileInfo ji(jahrordner);

@@ -151,11 +151,11 @@ bool IstJahresordner(const char* n)
     return IstZiffer(n[0]) && IstZiffer(n[1]) && IstZiffer(n[2]) && IstZiffer(n[3]) && n[4] == 0;
 }
 
-// ".JJJJMMTT.NAME.neu~": die temporäre Datei, mit der SchluesseleTagUm einen Tag ersetzt.
-bool IstTagesrest(const char* n)
+// Ein verborgener Name zu einem Tag mit einer Endung: "." + JJJJMMTT + "." + ... + endung.
+bool IstVerborgenerTagesname(const char* n, const char* endung)
 {
-    const size_t laenge = std::strlen(n);
-    if (n[0] != '.' || laenge < 1 + 8 + 2 + 5 || n[9] != '.' || std::strcmp(n + laenge - 5, ".neu~") != 0)
+    const size_t laenge = std::strlen(n), e = std::strlen(endung);
+    if (n[0] != '.' || laenge < 1 + 8 + 2 + e || n[9] != '.' || std::strcmp(n + laenge - e, endung) != 0)
         return false;
     for (int i = 1; i <= 8; ++i)
         if (!IstZiffer(n[i]))
@@ -163,16 +163,16 @@ bool IstTagesrest(const char* n)
     return true;
 }
 
+// ".JJJJMMTT.NAME.neu~": die temporäre Datei, mit der SchluesseleTagUm einen Tag ersetzt.
+bool IstTagesrest(const char* n)
+{
+    return IstVerborgenerTagesname(n, ".neu~");
+}
+
 // Temporäre Datei eines abgebrochenen Speicherns: ".JJJJMMTT.NAME.xxxx~" (siehe Datei.cpp).
 bool IstSpeicherrest(const char* n)
 {
-    const size_t laenge = std::strlen(n);
-    if (n[0] != '.' || laenge < 1 + 8 + 2 + 2 || n[9] != '.' || n[laenge - 1] != '~')
-        return false;
-    for (int i = 1; i <= 8; ++i)
-        if (!IstZiffer(n[i]))
-            return false;
-    return true;
+    return IstVerborgenerTagesname(n, "~");
 }
 
 // Die Namen in einem Ordner (fd bleibt offen), die passen.
