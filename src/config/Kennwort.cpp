@@ -23,7 +23,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <functional>
 
 namespace Karnelio {
 
@@ -50,6 +49,18 @@ void MerkeKennwort(const QString& gross, const QString& kennwort)
         liste << eintrag;
     if (!SpeicherBehalten())
         liste.clear();
+}
+
+// Die Tage des Karnelios name als Schlüssel (JJJJMMTT), aufsteigend; über der Kapazität des
+// Tagesindex durch eine eigene Durchsicht der Jahresordner.
+QVector<qint32> Tagesschluessel(const QString& name)
+{
+    ErstelleTagesliste(true);
+    if (!tagesindex().voll())
+        return tagesindex().tage();
+    QVector<qint32> tage = DurchsucheJahresordner(name, 0);
+    std::sort(tage.begin(), tage.end());
+    return tage;
 }
 
 } // namespace
@@ -80,13 +91,7 @@ QStringList TageDesKarnelios()
     const QString name = sitzung().AktuellerName;
     if (name.isEmpty())
         return {};
-    ErstelleTagesliste(true);
-    // Über der Kapazität des Tagesindex: alle Tagesdateien durch eine eigene Durchsicht.
-    QVector<qint32> tage = tagesindex().tage();
-    if (tagesindex().voll()) {
-        tage = DurchsucheJahresordner(name, 0);
-        std::sort(tage.begin(), tage.end());
-    }
+    const QVector<qint32> tage = Tagesschluessel(name);
     QStringList dateien;
     dateien.reserve(tage.size());
     const QString endung = QLatin1Char('.') + Tagesendung(name);
@@ -101,11 +106,8 @@ Schutzstand GespeichertesKennwort()
     const QString name = sitzung().AktuellerName;
     if (name.isEmpty())
         return stand;
-    ErstelleTagesliste(false);
-    QVector<qint32> tage = tagesindex().tage();
-    if (tagesindex().voll())
-        tage = DurchsucheJahresordner(name, 0);
-    std::sort(tage.begin(), tage.end(), std::greater<>());
+    QVector<qint32> tage = Tagesschluessel(name);
+    std::reverse(tage.begin(), tage.end());   // vom jüngsten an
     const QString endung = QLatin1Char('.') + Tagesendung(name);
     const auto datei = [&](qint32 schluessel) { return QString::number(schluessel) + endung; };
 
