@@ -1,10 +1,10 @@
 #include "app/Instanzwache.h"
 
-#include "config/Dialoge.h"
-#include "config/Einstellung.h"
+#include "basis/Dialoge.h"
+#include "basis/Einstellung.h"
 #include "config/Fehler.h"
-#include "config/Ordner.h"
-#include "store/Datei.h"
+#include "basis/Ordner.h"
+#include "basis/Datei.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -2,7 +2,7 @@
 // Die Wache gegen eine zweite Instanz: gehört zum Fensterprogramm (lokaler Socket, QtNetwork),
 // nicht zum Kern, den auch karnelio-cli benutzt.
 
-#include "config/Start.h"
+#include "config/start/Start.h"
 
 #include <QObject>
 #include <QString>

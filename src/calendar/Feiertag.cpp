@@ -1,8 +1,8 @@
 #include "calendar/Feiertag.h"
 
-#include "calendar/Datum.h"
-#include "config/Ini.h"
-#include "config/Ordner.h"
+#include "basis/Datum.h"
+#include "basis/Ini.h"
+#include "basis/Ordner.h"
 
 namespace Karnelio {
 

@@ -1,11 +1,10 @@
 #include "calendar/Kalender.h"
 
-#include "calendar/Datum.h"
+#include "basis/Datum.h"
 #include "calendar/Feiertag.h"
 #include "calendar/Mond.h"
-#include "config/Dialoge.h"
-#include "config/Einstellung.h"
-#include "config/Uhr.h"
+#include "basis/Einstellung.h"
+#include "basis/Uhr.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -29,20 +28,12 @@ QDate SonntagAmOderVor(QDate tag)
     return tag;
 }
 
-void MeldeUngueltig(const QString& text)
-{
-    Frage(text + QStringLiteral(" is kein gültiges Datum."), Knoepfe::Ok, Symbol::Ausruf,
-          QStringLiteral("Ungültiges Datum"));
-}
-
 } // namespace
 
 qint16 Kalenderwoche(const QDate& datum)
 {
-    if (!datum.isValid()) {
-        MeldeUngueltig(DatumAlsText(datum));
+    if (!datum.isValid())
         return 0;
-    }
     // Woche nach DIN 1355 / ISO 8601. Damit haben auch Schaltjahre, die an einem Donnerstag
     // beginnen (2004, 2032, ...), ihre 53. Woche: 27.12.2004 bis 02.01.2005.
     return qint16(datum.weekNumber());
@@ -50,12 +41,7 @@ qint16 Kalenderwoche(const QDate& datum)
 
 qint16 Kalenderwoche(const QString& datum)
 {
-    const QDate d = DatumAusText(datum);
-    if (!d.isValid()) {
-        MeldeUngueltig(datum);
-        return 0;
-    }
-    return Kalenderwoche(d);
+    return Kalenderwoche(DatumAusText(datum));
 }
 
 int TageImJahr(int jahr)

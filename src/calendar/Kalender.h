@@ -9,8 +9,8 @@
 namespace Karnelio {
 
 // Kalenderwoche nach DIN 1355 / ISO 8601 (Wochen beginnen am Montag, Woche 1 enthält den
-// ersten Donnerstag des Jahres), 1 bis 53. Ein ungültiges Datum meldet "Ungültiges Datum" und
-// liefert 0.
+// ersten Donnerstag des Jahres), 1 bis 53. Ein ungültiges Datum liefert 0; wer es dem Benutzer
+// sagen will, zeigt seine Meldung selbst.
 qint16 Kalenderwoche(const QDate& datum);
 qint16 Kalenderwoche(const QString& datum);
 

@@ -1,11 +1,8 @@
 #include "calendar/Mond.h"
 
-#include "calendar/Datum.h"
-#include "config/Dialoge.h"
-#include "config/Fehler.h"
+#include "basis/Datum.h"
 
 #include <cmath>
-#include <functional>
 
 namespace Karnelio {
 
@@ -20,24 +17,6 @@ double RundeGerade(double x)
     if (std::fabs(x - std::trunc(x)) == 0.5)
         return 2 * std::round(x / 2);
     return r;
-}
-
-// Ein ungültiger Zeitpunkt: der Benutzer entscheidet. Wiederholen prüft erneut; Abbruch und
-// Ignorieren liefern false (ohne gültigen Zeitpunkt gibt es nichts mehr zu berechnen). Da
-// derselbe Text nie gültig wird, endet das Wiederholen nach einigen Runden, damit eine Form
-// der Dialoge, die stets den vorgewählten Knopf liefert, nicht endlos fragt.
-bool ZeitpunktGueltig(const std::function<bool()>& pruefe)
-{
-    constexpr int HoechstensVersuche = 5;
-    for (int versuch = 0; !pruefe(); ++versuch) {
-        if (versuch == HoechstensVersuche)
-            return false;
-        const Antwort a = Fehlerbehandlung(
-            13, QStringLiteral("Es ist ein Fehler bei der Berechnung der Mondphase aufgetreten."));
-        if (a != Antwort::Wiederholen)
-            return false;
-    }
-    return true;
 }
 
 QString Bericht(const QDateTime& wanduhr)
@@ -90,14 +69,14 @@ QString Mondphase(const QString& datumZeit)
 {
     QDate tag;
     QTime zeit;
-    if (!ZeitpunktGueltig([&] { return DatumZeitAusText(datumZeit, tag, zeit); }))
+    if (!DatumZeitAusText(datumZeit, tag, zeit))
         return QString();
     return Bericht(QDateTime(tag, zeit, Qt::UTC));
 }
 
 QString Mondphase(const QDateTime& zeitpunkt)
 {
-    if (!ZeitpunktGueltig([&] { return zeitpunkt.isValid(); }))
+    if (!zeitpunkt.isValid())
         return QString();
     return Bericht(QDateTime(zeitpunkt.date(), zeitpunkt.time(), Qt::UTC));
 }

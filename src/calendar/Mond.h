@@ -8,8 +8,7 @@ namespace Karnelio {
 
 // Bericht über den Mond: Lunation, Mondalter, Hauptphase, zu-/abnehmend und der Terminator.
 // "~" im Ergebnis steht für einen Zeilenumbruch. Der Zeitpunkt ist eine Ortszeit; es zählen
-// nur Datum und Uhrzeit der Wanduhr. Bei einem ungültigen Zeitpunkt fragt die Fehlermeldung,
-// wie es weitergeht; abgebrochen oder übergangen ist das Ergebnis leer.
+// nur Datum und Uhrzeit der Wanduhr. Ein ungültiger Zeitpunkt gibt einen leeren Bericht.
 QString Mondphase(const QString& datumZeit);   // "dd.mm.yyyy hh:nn"
 QString Mondphase(const QDateTime& zeitpunkt);
 

@@ -1,15 +1,16 @@
 #include "cli/Befehle.h"
 
-#include "calendar/Datum.h"
-#include "calendar/Tagesindex.h"
-#include "config/Einstellung.h"
-#include "config/Kennwort.h"
-#include "config/Oeffnen.h"
-#include "config/Ordner.h"
+#include "basis/Datum.h"
+#include "store/Tagesindex.h"
+#include "basis/Einstellung.h"
+#include "config/kennwort/Kennwort.h"
+#include "config/oeffnen/Oeffnen.h"
+#include "basis/Ordner.h"
 #include "config/Sitzung.h"
 #include "store/Geheimnis.h"
 #include "store/Schreibsperre.h"
 #include "store/Schutz.h"
+#include "config/Tagebuchdienste.h"
 #include "store/Tagesspeicher.h"
 #include "store/Umschluesseln.h"
 
@@ -45,7 +46,7 @@ int KarnelioKennwort(Kontext& k, QString& kennwort, const QString& folge)
 {
     kennwort.clear();
     const Schutzstand gespeichert = GespeichertesKennwort();
-    sitzung().UngeschuetztVerboten = gespeichert.unklar ? gespeichert.meldung : QString();
+    sitzung().tagebuch.ungeschuetztVerboten = gespeichert.unklar ? gespeichert.meldung : QString();
     if (!gespeichert.geschuetzt())
         return Erfolg;
     kennwort = k.kennwort(true);
@@ -68,16 +69,23 @@ int BereiteLesenVor(Kontext& k)
     QString kennwort;
     if (const int r = KarnelioKennwort(k, kennwort, QString()))
         return r;
-    s.Lesekennwort = kennwort.isEmpty() ? k.kennwort(false) : kennwort;
-    s.Schreibkennwort = kennwort;
-    if (k.kennwortErfragbar())
-        s.KennwortFrage = [&k](const QString&) {
-            const QString vorher = sitzung().Lesekennwort;
-            sitzung().Lesekennwort = k.kennwort(true);
-            sitzung().Schreibkennwort = sitzung().Lesekennwort;
-            return sitzung().Lesekennwort != vorher;
-        };
+    s.tagebuch.lesekennwort = kennwort.isEmpty() ? k.kennwort(false) : kennwort;
+    s.tagebuch.schreibkennwort = kennwort;
     return Erfolg;
+}
+
+// Die Frage nach dem Kennwort eines gesperrten Tages: einmal am Terminal, wenn das geht.
+Kennwortfrage FrageAmTerminal(Kontext& k)
+{
+    if (!k.kennwortErfragbar())
+        return {};
+    return [&k](const QString&) {
+        Tagebuch& t = sitzung().tagebuch;
+        const QString vorher = t.lesekennwort;
+        t.lesekennwort = k.kennwort(true);
+        t.schreibkennwort = t.lesekennwort;
+        return t.lesekennwort != vorher;
+    };
 }
 
 // Das eine Datum eines Befehls ("lesen", "schreiben"); ungültig (und gemeldet), wenn es fehlt
@@ -127,9 +135,7 @@ int Lesen(Kontext& k, const QStringList& argumente)
         return Fehler;
     if (const int r = BereiteLesenVor(k))
         return r;
-    const GelesenerTag tag = LeseTag(Tagesdatei(datum, k.name));
-    sitzung().KennwortFrage = nullptr;
-    return GibTagAus(k, tag);
+    return GibTagAus(k, LeseTag(Tagesdatei(datum, k.name), FrageAmTerminal(k)));
 }
 
 int Schreiben(Kontext& k, const QStringList& argumente)
@@ -165,7 +171,7 @@ int Schreiben(Kontext& k, const QStringList& argumente)
         return Fehler;
     }
     EntferneUmschluesselreste();
-    s.IndexStand = 0;   // Tage, die andere inzwischen gespeichert haben
+    s.tagebuch.index.veralte();   // Tage, die andere inzwischen gespeichert haben
     // Geschrieben wird, wie das Karnelio geschützt ist: mit seinem Kennwort oder ungeschützt,
     // nie ein ungeschützter Tag in ein geschütztes Karnelio oder umgekehrt.
     QString kennwort;
@@ -183,8 +189,8 @@ int Schreiben(Kontext& k, const QStringList& argumente)
             return FalschesKennwort;
         }
     }
-    s.Lesekennwort = lesekennwort;
-    s.Schreibkennwort = kennwort;
+    s.tagebuch.lesekennwort = lesekennwort;
+    s.tagebuch.schreibkennwort = kennwort;
     const Schreibergebnis e = SchreibeTag(dateiname, text);
     if (!e.ok) {
         k.melde(e.meldung);
@@ -207,8 +213,8 @@ int Kennwortbefehl(Kontext& k, const QStringList& argumente)
     QString alt;
     if (const int r = KarnelioKennwort(k, alt, QStringLiteral(" Nichts wurde geändert.")))
         return r;
-    s.Lesekennwort = alt;
-    s.Schreibkennwort = alt;
+    s.tagebuch.lesekennwort = alt;
+    s.tagebuch.schreibkennwort = alt;
 
     QString eins, zwei;
     const VergissAmEnde vergissEins(eins), vergissZwei(zwei);
@@ -287,16 +293,16 @@ int AlleLesen(Kontext& k)
         return r;
     ErstelleTagesliste(true);
     const QVector<qint32> tage = tagesindex().tage();
+    const Kennwortfrage frage = FrageAmTerminal(k);
     int ergebnis = Erfolg;
     for (qint32 schluessel : tage) {
         const QDate datum(schluessel / 10000, schluessel / 100 % 100, schluessel % 100);
-        const int r = GibTagAus(k, LeseTag(Tagesdatei(datum, k.name)),
+        const int r = GibTagAus(k, LeseTag(Tagesdatei(datum, k.name), frage),
                                 "=== " + datum.toString(QStringLiteral("dd.MM.yyyy")).toUtf8() + '\n');
         // Ein Dateifehler wiegt schwerer als ein fremdes Kennwort.
         if (r == Fehler || (r == FalschesKennwort && ergebnis == Erfolg))
             ergebnis = r;
     }
-    sitzung().KennwortFrage = nullptr;
     return ergebnis;
 }
 
@@ -437,7 +443,7 @@ int Ausfuehren(const QStringList& argumente, Umgebung& umgebung)
         return Fehler;
     }
     k.name = Eigenschreibung(name);
-    sitzung().AktuellerName = k.name;
+    sitzung().tagebuch.name = k.name;
 
     const QString befehl = rest.takeFirst();
     for (const Befehl& b : Befehlsliste()) {
@@ -446,8 +452,8 @@ int Ausfuehren(const QStringList& argumente, Umgebung& umgebung)
         const int ergebnis = b.ausfuehren(k, rest);
         // Das Karnelio ist wieder geschlossen: Kennwörter und Schlüssel vergessen.
         Sitzung& s = sitzung();
-        Vergiss(s.Lesekennwort);
-        Vergiss(s.Schreibkennwort);
+        Vergiss(s.tagebuch.lesekennwort);
+        Vergiss(s.tagebuch.schreibkennwort);
         Vergiss(s.ListeKW);
         VergissKennwortschluessel();
         return ergebnis;

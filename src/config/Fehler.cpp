@@ -1,9 +1,9 @@
 #include "config/Fehler.h"
 
-#include "calendar/Datum.h"
-#include "config/Einstellung.h"
-#include "config/Ordner.h"
-#include "config/Uhr.h"
+#include "basis/Datum.h"
+#include "basis/Einstellung.h"
+#include "basis/Ordner.h"
+#include "basis/Uhr.h"
 
 #include <QCoreApplication>
 #include <QDir>

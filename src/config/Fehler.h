@@ -1,8 +1,8 @@
 #pragma once
 // Fehlermeldungen, Töne und Dateisuche.
 
-#include "config/Dialoge.h"
-#include "store/Datei.h"
+#include "basis/Dialoge.h"
+#include "basis/Datei.h"
 
 #include <QString>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "config/Schrift.h"
 
-#include "config/Einstellung.h"
+#include "basis/Einstellung.h"
 
 #include <QAbstractItemView>
 #include <QFontMetrics>

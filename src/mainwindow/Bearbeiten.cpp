@@ -1,6 +1,6 @@
 #include "mainwindow/Bearbeiten.h"
 
-#include "config/Einstellung.h"
+#include "basis/Einstellung.h"
 
 #include <QCollator>
 #include <QLocale>

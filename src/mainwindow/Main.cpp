@@ -2,21 +2,22 @@
 
 #include "mainwindow/Menues.h"
 
-#include "calendar/Datum.h"
-#include "calendar/Tagesindex.h"
-#include "config/Dialoge.h"
-#include "config/Einstellung.h"
+#include "basis/Datum.h"
+#include "store/Tagesindex.h"
+#include "basis/Dialoge.h"
+#include "basis/Einstellung.h"
 #include "config/Fehler.h"
-#include "config/Hilfe.h"
-#include "config/KennwortFenster.h"
-#include "config/Oeffnen.h"
-#include "config/Ordner.h"
+#include "config/hilfe/Hilfe.h"
+#include "config/kennwort/KennwortFenster.h"
+#include "config/oeffnen/Oeffnen.h"
+#include "basis/Ordner.h"
 #include "config/Schrift.h"
 #include "config/Sitzung.h"
-#include "config/Start.h"
-#include "config/Uhr.h"
+#include "config/start/Start.h"
+#include "basis/Uhr.h"
 #include "store/Geheimnis.h"
 #include "store/Schutz.h"
+#include "config/Tagebuchdienste.h"
 #include "store/Tagesspeicher.h"
 #include "store/Umschluesseln.h"
 
@@ -88,22 +89,21 @@ Main::Main(QWidget* eltern)
     BaueMenues();
     BaueBefehle();
     BaueStatuszeile();
-    tagesindex().statusAnzeige = [this](const QString& t) { ZeigeStatus(t); };
-    SetzeTitelanzeige([this](const QString& titel) { setWindowTitle(titel); });
+    connect(m_ansicht, &Tagesansicht::status, this, &Main::ZeigeStatus);
+    connect(m_ansicht, &Tagesansicht::geaendertGewechselt, this, &Main::ZeigeUngesichert);
+    connect(m_ansicht, &Tagesansicht::datumGewechselt, this,
+            [this](const QDate& datum) { m_bezDatum->setText(DatumAlsText(datum)); });
     // Ein Tag mit anderem Kennwort fragt nach seinem; wer aufgibt, beendet das Programm.
-    RichteKennwortFrageEin(this, [this] { BeendeSofort(); });
+    m_ansicht->setzeKennwortfrage(KennwortfrageMitFenster(this, [this] { BeendeSofort(); }));
     Form_Load();
 }
 
 Main::~Main()
 {
-    tagesindex().statusAnzeige = nullptr;
-    sitzung().KennwortFrage = nullptr;
-    SetzeTitelanzeige(nullptr);
     // Programmende: keine Kennwörter und Schlüssel bleiben im Speicher.
     Sitzung& s = sitzung();
-    Vergiss(s.Lesekennwort);
-    Vergiss(s.Schreibkennwort);
+    Vergiss(s.tagebuch.lesekennwort);
+    Vergiss(s.tagebuch.schreibkennwort);
     Vergiss(s.ListeKW);
     VergissKennwortschluessel();
 }
@@ -216,10 +216,8 @@ void Main::BaueFenster()
     m_text->document()->setDocumentMargin(8);
     m_text->installEventFilter(this);
     connect(m_text, &QPlainTextEdit::textChanged, this, [this] {
-        if (m_laedt)
-            return;
-        Geaendert = true;
-        ZeigeUngesichert();
+        if (!m_laedt)
+            m_ansicht->setzeGeaendert(true);
     });
     spalte->addWidget(m_text, 1);
 
@@ -388,7 +386,7 @@ void Main::Form_Load()
     }
     PruefeNurLesenBeimStart();
     // Reste eines abgebrochenen Kennwortwechsels (beim ersten Schützen Klartextkopien) weg.
-    if (!sitzung().NurLesen)
+    if (!sitzung().tagebuch.nurLesen)
         RaeumeUmschluesselresteAuf();
     if (!MeldeBeiNetzwacheAn()) {
         BeendeSofort();
@@ -396,7 +394,7 @@ void Main::Form_Load()
     }
     ZaehleProgrammstart();
     SetzeHilfedatei();
-    if (sitzung().NurLesen) {
+    if (sitzung().tagebuch.nurLesen) {
         for (const char* name : {"PulKennwortschutz", "PulBeschreiben", "PulBearbeiten",
                                  "mnuKrLöschen", "mnuBild", "PulSetup"})
             if (auto* a = findChild<QAction*>(QString::fromUtf8(name)))
@@ -411,7 +409,7 @@ void Main::Form_Load()
     LeseEinstellungen();
     Form_Resize();
     FindeTextverarbeitung();
-    if (m_bezDatum->text() == QLatin1String("00.00.0000"))
+    if (!m_ansicht->datum().isValid() && m_bezDatum->text() == QLatin1String("00.00.0000"))
         SetzeDatum(Heute());
     m_zeitInit->start();
     m_zeitTextInfo->start();
@@ -427,8 +425,8 @@ void Main::zeitInit_Timer()
     m_text->setEnabled(true);
     if (Einstellungen::AuswahlOeffnen.lies())
         PulLaden_Click();
-    if (sitzung().AktuellerName.isEmpty()) {
-        sitzung().AktuellerName = Eigenschreibung(Einstellungen::KarnelioName.lies());
+    if (sitzung().tagebuch.name.isEmpty()) {
+        sitzung().tagebuch.name = Eigenschreibung(Einstellungen::KarnelioName.lies());
         OeffneKarnelio(Heute());
     }
     if (m_ersterInit) {
@@ -442,31 +440,34 @@ void Main::OeffneKarnelio(const QDate& datum)
 {
     // Ein noch geänderter Tag gehört zum bisherigen Karnelio: mit dessen Kennwort sichern,
     // bevor die Kennwörter fallen. Bleibt der Benutzer auf ihm, bleibt es beim alten Karnelio.
-    if (Geaendert && !TagesDatei.isEmpty()) {
+    if (m_ansicht->geaendert() && !m_ansicht->datei().isEmpty()) {
         if (!DarfTagVerlassen(QStringLiteral("das Karnelio wechseln"))) {
-            sitzung().AktuellerName = Eigenschreibung(TagesDatei.section(QLatin1Char('.'), 1));
+            sitzung().tagebuch.name = Eigenschreibung(m_ansicht->datei().section(QLatin1Char('.'), 1));
             return;
         }
-        Geaendert = false;
+        m_ansicht->setzeGeaendert(false);
     }
     // Das bisherige Karnelio ist geschlossen: seine Kennwörter und Schlüssel vergessen.
     Sitzung& s = sitzung();
-    Vergiss(s.Lesekennwort);
-    Vergiss(s.Schreibkennwort);
+    Vergiss(s.tagebuch.lesekennwort);
+    Vergiss(s.tagebuch.schreibkennwort);
     VergissKennwortschluessel();
-    s.IndexStand = 0;
+    s.tagebuch.index.veralte();
     if (!Kennwortpruefung()) {
         BeendeSofort();
         return;
     }
-    QString name = s.AktuellerName;
-    const QString beschreibung = LeseBeschreibung(name, 1);
+    QString name = s.tagebuch.name;
+    const QString beschreibung = OffeneBeschreibung(name);
+    if (s.tagebuch.offen())
+        setWindowTitle(Fenstertitel(beschreibung, name));
     ZeigeBarometer();
     m_bezugText.clear();
     m_bezDatum->setText(DatumAlsText(datum));
     ZeigeTag();
-    if (beschreibung.isEmpty() && !s.AktuellerName.isEmpty()) {
+    if (beschreibung.isEmpty() && !s.tagebuch.name.isEmpty()) {
         const Schreibergebnis r = Beschreiben();
+        ZeigeTitel();
         if (!r.ok)
             Fehlerbehandlung(r.fehler, r.meldung);
     }
@@ -492,7 +493,7 @@ void Main::SetzeDatumText(const QString& text)
 
 QDate Main::GezeigtesDatum() const
 {
-    return DatumAusText(AktuellesDatum);
+    return m_ansicht->datum();
 }
 
 bool Main::DarfTagVerlassen(const QString& wohin)
@@ -504,7 +505,7 @@ bool Main::DarfTagVerlassen(const QString& wohin)
     if (m_letzteFehlerantwort != Antwort::Ignorieren)
         return false;
     Ton(QStringLiteral("#SystemExclamation"));
-    return Frage(QStringLiteral("Der Text vom ") + AktuellesDatum
+    return Frage(QStringLiteral("Der Text vom ") + m_ansicht->datumText()
                      + QStringLiteral(" ist nicht gespeichert.~~Wollen Sie trotzdem ") + wohin
                      + QStringLiteral("? Ihre Änderungen an diesem Tag gehen dann verloren."),
                  Knoepfe::JaNein, Symbol::Ausruf, QStringLiteral("Karnelio, Tag nicht gespeichert"), 2)
@@ -533,8 +534,8 @@ bool Main::ZeigeTag(const QString& wohin)
 
     // Den bisherigen Tag sichern; gelingt das nicht, bleibt er stehen, bis der Benutzer ihn
     // ausdrücklich aufgibt.
-    if (!AktuellesDatum.isEmpty() && !DarfTagVerlassen(QStringLiteral("den Tag wechseln"))) {
-        m_bezDatum->setText(AktuellesDatum);
+    if (m_ansicht->datum().isValid() && !DarfTagVerlassen(QStringLiteral("den Tag wechseln"))) {
+        m_bezDatum->setText(m_ansicht->datumText());
         ZeigeStatus(QStringLiteral("Bereit"));
         m_zeigt = false;
         return false;
@@ -553,59 +554,36 @@ bool Main::ZeigeTag(const QString& wohin)
             return false;
         }
         // Weiter mit dem bisherigen Tag (oder heute).
-        datum = AktuellesDatum.isEmpty() ? Heute() : DatumAusText(AktuellesDatum);
+        datum = m_ansicht->datum().isValid() ? m_ansicht->datum() : Heute();
     }
-    AktuellesDatum = DatumAlsText(datum);
-    m_bezDatum->setText(AktuellesDatum);
-    tagesindex().gezeigterTag = datum;
 
-    const QString aktuell = AktuellText(datum, !sitzung().AktuellerName.isEmpty());
+    const QString aktuell = AktuellText(datum, !sitzung().tagebuch.name.isEmpty());
     SetzeStatusfeld(QStringLiteral("Aktuell"), aktuell, aktuell);
     m_bezWochentag->setText(DatumName(QStringLiteral("wt"), Wochentag(datum)).left(2));
-    TagesDatei = sitzung().AktuellerName.isEmpty() ? QString()
-                                                   : Tagesdatei(datum, sitzung().AktuellerName);
-    LadeTagestext();
+    LadeTagestext(datum);
     ZeigeBild();
     ZeigeStatus(QStringLiteral("Bereit"));
     m_zeigt = false;
     return true;
 }
 
-void Main::LadeTagestext()
+void Main::LadeTagestext(const QDate& datum)
 {
     Sanduhr sanduhr;
     SetzeStimmung();
-    QString inhalt;
-    m_gesperrt = false;
-    m_beschaedigt = false;
-    m_beschaedigtGeladen.clear();
     m_fehlerGemeldet = false;
-    QString sperrtext, schadenstext;
-    if (!TagesDatei.isEmpty()) {
-        const GelesenerTag tag = LeseTag(TagesDatei);
-        if (tag.status == Lesestatus::Ok) {
-            inhalt = TextfeldAusTag(Aufraeumen(tag.text, AutoFormat));
-            m_beschaedigt = tag.beschaedigt;
-            schadenstext = tag.meldung;
-        } else {
-            // Nicht zeigen und nicht überschreiben.
-            m_gesperrt = true;
-            sperrtext = tag.meldung;
-        }
-    }
+    const GelesenerTag tag = m_ansicht->lade(datum);
+    const bool gesperrt = m_ansicht->gesperrt();   // nicht zeigen und nicht überschreiben
     m_laedt = true;
-    m_text->setPlainText(inhalt);
+    m_text->setPlainText(gesperrt ? QString() : TextfeldAusTag(Aufraeumen(tag.text, AutoFormat)));
     // Nur-Lesen: der Text lässt sich markieren und kopieren, aber nicht ändern.
-    m_text->setReadOnly(m_gesperrt || sitzung().NurLesen);
-    m_text->setPlaceholderText(m_gesperrt ? sperrtext : QString());
+    m_text->setReadOnly(gesperrt || sitzung().tagebuch.nurLesen);
+    m_text->setPlaceholderText(gesperrt ? tag.meldung : QString());
     m_laedt = false;
 
     ZeigeKopfzeile();
 
-    Ladetext = m_text->toPlainText();
-    if (m_beschaedigt)
-        m_beschaedigtGeladen = Ladetext;
-    Geaendert = false;
+    m_ansicht->geladen(m_text->toPlainText());
     ZeigeUngesichert();
 
     QTextCursor c = m_text->textCursor();
@@ -614,15 +592,15 @@ void Main::LadeTagestext()
     ZeitTextInfo_Timer();
     m_text->setFocus();
 
-    if (m_gesperrt) {
+    if (gesperrt) {
         Ton(QStringLiteral("#SystemHand"));
-        Frage(sperrtext.isEmpty() ? QStringLiteral("Der Tag ") + AktuellesDatum
-                                        + QStringLiteral(" kann nicht gelesen werden.")
-                                  : sperrtext,
+        Frage(tag.meldung.isEmpty() ? QStringLiteral("Der Tag ") + m_ansicht->datumText()
+                                          + QStringLiteral(" kann nicht gelesen werden.")
+                                    : tag.meldung,
               Knoepfe::Ok, Symbol::Ausruf, QStringLiteral("Karnelio, Tag nicht lesbar"));
-    } else if (m_beschaedigt) {
+    } else if (m_ansicht->beschaedigt()) {
         Ton(QStringLiteral("#SystemExclamation"));
-        Frage(schadenstext, Knoepfe::Ok, Symbol::Ausruf, QStringLiteral("Karnelio, Tag beschädigt"));
+        Frage(tag.meldung, Knoepfe::Ok, Symbol::Ausruf, QStringLiteral("Karnelio, Tag beschädigt"));
     }
 }
 
@@ -630,23 +608,21 @@ void Main::ZeigeKopfzeile()
 {
     const QDate tag = GezeigtesDatum();
     m_bezWieLange->setText(WieLangeText(tag, Heute()));
-    if (m_bezugText.isEmpty() && !sitzung().AktuellerName.isEmpty()) {
-        m_bezugDatum = Einstellungen::BezugDatum(sitzung().AktuellerName).lies();
-        m_bezugText = Einstellungen::BezugText(sitzung().AktuellerName).lies();
+    if (m_bezugText.isEmpty() && !sitzung().tagebuch.name.isEmpty()) {
+        m_bezugDatum = Einstellungen::BezugDatum(sitzung().tagebuch.name).lies();
+        m_bezugText = Einstellungen::BezugText(sitzung().tagebuch.name).lies();
     }
     m_bezWieLange2->setText(BezugAnzeige(tag, m_bezugDatum, m_bezugText));
 }
 
 bool Main::SichereTag(bool still)
 {
-    if (!Geaendert || sitzung().NurLesen || sitzung().AktuellerName.isEmpty() || m_gesperrt
-        || TagesDatei.isEmpty())
+    if (!m_ansicht->mussSichern())
         return true;
     // Ein beschädigter Tag wird nur ersetzt, wenn sein Text wirklich anders ist: sonst blieben
     // von den falschen Bytes nur die Ersatzzeichen.
-    if (m_beschaedigt && m_text->toPlainText() == m_beschaedigtGeladen) {
-        Geaendert = false;
-        ZeigeUngesichert();
+    if (m_ansicht->unveraendertBeschaedigt(m_text->toPlainText())) {
+        m_ansicht->setzeGeaendert(false);
         return true;
     }
     if (m_sichert)
@@ -658,7 +634,7 @@ bool Main::SichereTag(bool still)
     bool ok = false;
     m_letzteFehlerantwort = Antwort::Keine;
     for (;;) {
-        const Schreibergebnis r = SchreibeTag(TagesDatei, inhalt);
+        const Schreibergebnis r = m_ansicht->schreibe(inhalt);
         if (r.ok) {
             ok = true;
             break;
@@ -666,7 +642,7 @@ bool Main::SichereTag(bool still)
         if (still)
             break;
         const Antwort a = Fehlerbehandlung(r.fehler ? r.fehler : 75,
-                                           QStringLiteral("Tag ") + AktuellesDatum
+                                           QStringLiteral("Tag ") + m_ansicht->datumText()
                                                + QStringLiteral(" speichern"),
                                            r.meldung);
         m_fehlerGemeldet = true;
@@ -674,10 +650,8 @@ bool Main::SichereTag(bool still)
         if (a != Antwort::Wiederholen)
             break;
     }
-    if (ok) {
-        Geaendert = false;
+    if (ok)
         m_fehlerGemeldet = false;
-    }
     ZeigeUngesichert();
     m_sichert = false;
     return ok;
@@ -690,7 +664,7 @@ bool Main::SichereBeimSitzungsende()
     const bool ok = SichereTag(true);
     if (!ok)
         std::fprintf(stderr, "karnelio: Der Text vom %s konnte nicht gespeichert werden.\n",
-                     qUtf8Printable(AktuellesDatum));
+                     qUtf8Printable(m_ansicht->datumText()));
     // Dieselben Endschritte wie "Beenden" (abmelden bei der Benutzerwache, Laufzeit zählen,
     // Einstellungen), nur ohne Rückfragen und Meldungen: vielleicht gibt es keine Anzeige mehr.
     m_ohneMeldungen = true;
@@ -698,10 +672,18 @@ bool Main::SichereBeimSitzungsende()
     return ok;
 }
 
+void Main::ZeigeTitel()
+{
+    QString name = sitzung().tagebuch.name;
+    const QString beschreibung = OffeneBeschreibung(name);
+    if (sitzung().tagebuch.offen())
+        setWindowTitle(Fenstertitel(beschreibung, name));
+}
+
 void Main::ZeigeUngesichert()
 {
-    const QString soll = sitzung().NurLesen ? QStringLiteral("schreibgeschützt")
-                         : Geaendert        ? QStringLiteral("*")
+    const QString soll = sitzung().tagebuch.nurLesen ? QStringLiteral("schreibgeschützt")
+                         : m_ansicht->geaendert() ? QStringLiteral("*")
                                             : QString();
     QLabel* feld = Statusfeld(QStringLiteral("Unsaved"));
     if (feld->text() != soll)
@@ -744,12 +726,12 @@ void Main::ZeitTextInfo_Timer()
     SetzeStatusfeld(QStringLiteral("Zeit"), jetzt.time().toString(QStringLiteral("hh:mm")), QString());
     // Während ein Tag gewechselt oder gesichert wird (vielleicht mit offener Rückfrage), sind
     // Beschriftung und Tag absichtlich für einen Augenblick verschieden: nicht prüfen.
-    if (AktuellesDatum.isEmpty() || m_zeigt || m_sichert)
+    if (!m_ansicht->datum().isValid() || m_zeigt || m_sichert)
         return;
     QString fehler;
-    if (AktuellesDatum != m_bezDatum->text())
+    if (m_ansicht->datumText() != m_bezDatum->text())
         fehler = QStringLiteral("Anzeigedatum <> Variable - ") + m_bezDatum->text()
-                 + QStringLiteral(" <> ") + AktuellesDatum;
+                 + QStringLiteral(" <> ") + m_ansicht->datumText();
     else if (DatumName(QStringLiteral("wt"), Wochentag(GezeigtesDatum())).left(2) != m_bezWochentag->text())
         fehler = QStringLiteral("Wochentag");
     if (fehler.isEmpty())
@@ -791,7 +773,7 @@ void Main::LeseEinstellungen()
 
 void Main::SichereEinstellungen()
 {
-    if (sitzung().NurLesen)
+    if (sitzung().tagebuch.nurLesen)
         return;
     bool ok = SichereFensterPlatz(this);
     ok = Einstellungen::AutoFormat.schreibe(AutoFormat) && ok;
@@ -882,7 +864,7 @@ void Main::ErsterLetzter(bool erster)
     {
         Sanduhr sanduhr;
         ZeigeStatus(QStringLiteral("Suche Eintrag..."));
-        ErstelleTagesliste(true);
+        m_ansicht->erstelleTagesliste(true);
         const Tagesindex& index = tagesindex();
         if (index.TageAnzahl() > 0) {
             // Schlüssel yyyymmdd umgestellt zu dd.mm.yyyy
@@ -898,7 +880,7 @@ void Main::ErsterLetzter(bool erster)
 
 void Main::mnuGeheZu_Click()
 {
-    QString vorgabe = AktuellesDatum;
+    QString vorgabe = m_ansicht->datumText();
     const QString markiert = m_text->textCursor().selectedText().trimmed();
     if (!markiert.isEmpty()) {
         const QDate d = DatumAusText(markiert);
@@ -945,9 +927,10 @@ bool Main::eventFilter(QObject* objekt, QEvent* ereignis)
 
 void Main::PulBeschreiben_Click()
 {
-    if (sitzung().NurLesen)
+    if (sitzung().tagebuch.nurLesen)
         return;
     const Schreibergebnis r = Beschreiben();
+    ZeigeTitel();
     if (!r.ok)
         Fehlerbehandlung(r.fehler ? r.fehler : 75, QStringLiteral("Beschreibung speichern"), r.meldung);
     ZuletztListe();   // der Eintrag des Karnelios trägt die neue Beschreibung
@@ -956,13 +939,13 @@ void Main::PulBeschreiben_Click()
 void Main::mnuKrLoeschen_Click()
 {
     Sitzung& s = sitzung();
-    if (s.AktuellerName.isEmpty() || s.NurLesen)
+    if (s.tagebuch.name.isEmpty() || s.tagebuch.nurLesen)
         return;
-    QString name = s.AktuellerName;
-    const QString beschreibung = LeseBeschreibung(name, 0);
+    QString name = s.tagebuch.name;
+    const QString beschreibung = OffeneBeschreibung(name);
     Ton(QStringLiteral("#SystemQuestion"));
     if (Frage(QStringLiteral("Soll das aktuelle Karnelio »") + beschreibung
-                  + QStringLiteral("« mit dem Kürzel »") + s.AktuellerName.toUpper()
+                  + QStringLiteral("« mit dem Kürzel »") + s.tagebuch.name.toUpper()
                   + QStringLiteral("« wirklich unwiderruflich gelöscht werden?"),
               Knoepfe::OkAbbrechen, Symbol::Stopp, QStringLiteral("Karnelio löschen"), 2)
         != Antwort::Ok)
@@ -980,14 +963,14 @@ void Main::mnuKrLoeschen_Click()
         return;
     // Das gelöschte Karnelio verlässt die Liste der zuletzt benutzten und bleibt nicht offen:
     // wird die Wahl abgebrochen, öffnet das Karnelio der Einstellungen (sonst "Txt").
-    const QString geloescht = s.AktuellerName;
+    const QString geloescht = s.tagebuch.name;
     EntferneAusZuletztListe(geloescht);
     PulLaden_Click();
-    if (s.AktuellerName.compare(geloescht, Qt::CaseInsensitive) == 0) {
+    if (s.tagebuch.name.compare(geloescht, Qt::CaseInsensitive) == 0) {
         QString ersatz = Eigenschreibung(Einstellungen::KarnelioName.lies());
         if (ersatz.compare(geloescht, Qt::CaseInsensitive) == 0 || !GueltigesKuerzel(ersatz))
             ersatz = QStringLiteral("Txt");
-        s.AktuellerName = ersatz;
+        s.tagebuch.name = ersatz;
         OeffneKarnelio(GezeigtesDatum());
     }
 }

@@ -1,12 +1,13 @@
 #pragma once
 // Das Hauptfenster: der Text eines Tages, darüber Datum, Wochentag und Abstand zu heute, die
-// Knöpfe zum Blättern, darunter die Statuszeile. Die Beschriftung von BezDatum ist die eine
-// Stelle, die sagt, welcher Tag gezeigt wird: wer einen Tag zeigen will, schreibt sein Datum
-// dorthin (SetzeDatum), und das Fenster sichert den bisherigen Tag und lädt den neuen.
+// Knöpfe zum Blättern, darunter die Statuszeile. Welcher Tag gezeigt wird, weiß die
+// Tagesansicht (ein QDate); BezDatum zeigt ihn nur. Wer einen Tag zeigen will, ruft SetzeDatum,
+// und das Fenster sichert den bisherigen Tag und lädt den neuen.
 
 #include "mainwindow/Bearbeiten.h"
-#include "config/Dialoge.h"
+#include "basis/Dialoge.h"
 #include "mainwindow/Tagesanzeige.h"
+#include "mainwindow/Tagesansicht.h"
 
 #include <QDate>
 #include <QHash>
@@ -39,15 +40,12 @@ public:
     explicit Main(QWidget* eltern = nullptr);
     ~Main() override;
 
-    // Zustand des gezeigten Tages.
-    QString AktuellesDatum;     // "dd.mm.yyyy", gleich der Beschriftung von BezDatum
-    QString TagesDatei;         // "19970105.TXT"
-    bool Geaendert = false;     // Textfeld weicht vom Geladenen/zuletzt Gesicherten ab
-    QString Ladetext;           // der Text, wie er geladen wurde (für Rückgängig)
+    // Der gezeigte Tag: Datum, Datei, geändert, Ladetext.
+    Tagesansicht& Ansicht() const { return *m_ansicht; }
     bool AutoFormat = false;
     int FontAutoSize = 0;
 
-    // Schreibt ein Datum als "dd.mm.yyyy" in BezDatum; ist es ein anderes, wird der Tag gezeigt.
+    // Zeigt den Tag eines Datums (auch als "dd.mm.yyyy"), wenn es ein anderer ist.
     void SetzeDatum(const QDate& datum);
     void SetzeDatumText(const QString& text);
     QDate GezeigtesDatum() const;
@@ -142,7 +140,8 @@ private:
     void BaueStatuszeile();
     QAction* Aktion(QMenu* menue, const QString& name, const QString& beschriftung,
                     const QKeySequence& taste, void (Main::*befehl)());
-    void LadeTagestext();
+    void LadeTagestext(const QDate& datum);
+    void ZeigeTitel();
     void Blaettern(Schritt schritt, int richtung);
     void SucheEintragBefehl(int richtung);
     void ErsterLetzter(bool erster);
@@ -200,9 +199,6 @@ private:
 
     bool m_laedt = false;            // Text wird gerade ins Textfeld gesetzt
     bool m_zeigt = false;            // ZeigeTag läuft
-    bool m_gesperrt = false;         // Tag nicht lesbar: weder zeigen noch überschreiben
-    bool m_beschaedigt = false;      // Datei beschädigt (ungültiges UTF-8): nur ersetzen, wenn geändert
-    QString m_beschaedigtGeladen;    // sein Text, wie er ins Textfeld kam
     bool m_sichert = false;          // SichereTag läuft
     bool m_ersterInit = true;
     bool m_beendet = false;
@@ -212,6 +208,7 @@ private:
     Antwort m_letzteFehlerantwort = Antwort::Keine;   // Wahl im letzten Schreibfehler
     AutosaveZaehler m_autosave;
     Menues* m_befehle = nullptr;
+    Tagesansicht* m_ansicht = new Tagesansicht(this);
     QString m_bezugText;             // leer: beim nächsten Laden neu lesen
     QString m_bezugDatum;
 };

@@ -2,23 +2,24 @@
 // Einfügen, Öffnen, die zuletzt benutzten Karnelios, der Hypersprung, Info, Zufallstage.
 #include "mainwindow/Main.h"
 
-#include "calendar/Datum.h"
-#include "calendar/Tagesindex.h"
-#include "calendar/TagesinfosFenster.h"
-#include "config/Dialoge.h"
-#include "config/Einstellung.h"
+#include "basis/Datum.h"
+#include "store/Tagesindex.h"
+#include "mainwindow/TagesinfosFenster.h"
+#include "basis/Dialoge.h"
+#include "basis/Einstellung.h"
 #include "config/Fehler.h"
-#include "config/Hilfe.h"
-#include "config/KennwortFenster.h"
-#include "config/Oeffnen.h"
-#include "config/OeffnenDialog.h"
+#include "config/hilfe/Hilfe.h"
+#include "config/kennwort/KennwortFenster.h"
+#include "config/oeffnen/Oeffnen.h"
+#include "config/oeffnen/OeffnenDialog.h"
 #include "config/Sitzung.h"
-#include "config/Uhr.h"
+#include "basis/Uhr.h"
 #include "mainwindow/Einfuegeschutz.h"
 #include "mainwindow/InfoFenster.h"
 #include "mainwindow/Menues.h"
 #include "mainwindow/Textbefehle.h"
 #include "mainwindow/Wechsel.h"
+#include "config/Tagebuchdienste.h"
 #include "store/Tagesspeicher.h"
 
 #include <QAction>
@@ -161,7 +162,7 @@ void Main::PulBearbeiten_Click()
 
 void Main::PulDatei_Click()
 {
-    Befehle().freigeben(QStringLiteral("PulKennwortschutz"), !sitzung().NurLesen);
+    Befehle().freigeben(QStringLiteral("PulKennwortschutz"), !sitzung().tagebuch.nurLesen);
 }
 
 void Main::mnuUndo_Click()
@@ -169,11 +170,10 @@ void Main::mnuUndo_Click()
     if (!TextVeraenderbar())
         return;
     QString gezeigt = m_text->toPlainText();
-    if (!TauscheMitLadetext(gezeigt, Ladetext, Geaendert))
+    if (!TauscheMitLadetext(gezeigt, m_ansicht->ladetext(), m_ansicht->geaendert()))
         return;
     m_text->setPlainText(gezeigt);
-    Geaendert = true;
-    ZeigeUngesichert();
+    m_ansicht->setzeGeaendert(true);
 }
 
 void Main::PulAusschneiden_Click()
@@ -182,8 +182,7 @@ void Main::PulAusschneiden_Click()
         return;
     Ausschneiden(m_text);
     // Auch eine leere Markierung gilt als Änderung.
-    Geaendert = true;
-    ZeigeUngesichert();
+    m_ansicht->setzeGeaendert(true);
 }
 
 void Main::PulKopieren_Click()
@@ -262,9 +261,9 @@ void Main::SetzeZuletzt(const QStringList& eintraege)
 
 void Main::ZuletztListe()
 {
-    QString name = sitzung().AktuellerName;
-    const QString beschreibung = name.isEmpty() ? QString() : LeseBeschreibung(name, 0);
-    SetzeZuletzt(Karnelio::ZuletztListe(LeseZuletzt(), sitzung().AktuellerName, beschreibung));
+    QString name = sitzung().tagebuch.name;
+    const QString beschreibung = name.isEmpty() ? QString() : OffeneBeschreibung(name);
+    SetzeZuletzt(Karnelio::ZuletztListe(LeseZuletzt(), sitzung().tagebuch.name, beschreibung));
 }
 
 void Main::EntferneAusZuletztListe(const QString& name)
@@ -278,7 +277,7 @@ void Main::EntferneAusZuletztListe(const QString& name)
 
 void Main::mnuZuletzt_Click(int index)
 {
-    sitzung().IndexStand = 0;
+    sitzung().tagebuch.index.veralte();
     if (!ZeigeTag())
         return;
     const QAction* a = Befehle().aktion(QStringLiteral("mnuZuletzt_%1").arg(index));
@@ -290,26 +289,26 @@ void Main::mnuZuletzt_Click(int index)
               Knoepfe::Ok, Symbol::Ausruf, QStringLiteral("Karnelio nicht gefunden"));
         return;
     }
-    sitzung().AktuellerName = name;
+    sitzung().tagebuch.name = name;
     OeffneKarnelio(GezeigtesDatum());
 }
 
 void Main::PulLaden_Click()
 {
-    sitzung().IndexStand = 0;
+    sitzung().tagebuch.index.veralte();
     if (!ZeigeTag())
         return;
-    const OeffnenWahl wahl = WaehleKarnelio(this, sitzung().AktuellerName, GezeigtesDatum());
+    const OeffnenWahl wahl = WaehleKarnelio(this, sitzung().tagebuch.name, GezeigtesDatum());
     if (wahl.name.isEmpty())
         return;
-    sitzung().AktuellerName = wahl.name;
+    sitzung().tagebuch.name = wahl.name;
     QDate datum = DatumAusText(wahl.datum);
     OeffneKarnelio(datum.isValid() ? datum : GezeigtesDatum());
 }
 
 void Main::Hypersprung(const QString& name, const QDate& datum)
 {
-    sitzung().IndexStand = 0;
+    sitzung().tagebuch.index.veralte();
     if (!ZeigeTag())
         return;
     if (!KarnelioVorhanden(name)) {
@@ -319,7 +318,7 @@ void Main::Hypersprung(const QString& name, const QDate& datum)
               Knoepfe::Ok, Symbol::Ausruf, QStringLiteral("Karnelio Hypersprung"));
         return;
     }
-    sitzung().AktuellerName = name;
+    sitzung().tagebuch.name = name;
     OeffneKarnelio(datum);
 }
 
@@ -351,7 +350,7 @@ void Main::mnuDayInf_Click()
 
 void Main::PulKennwortschutz_Click()
 {
-    if (sitzung().NurLesen || sitzung().AktuellerName.isEmpty())
+    if (sitzung().tagebuch.nurLesen || sitzung().tagebuch.name.isEmpty())
         return;
     // Das Umschlüsseln liest alle Tage: den gezeigten vorher sichern.
     if (!SichereTag())
@@ -370,7 +369,7 @@ void Main::PulInfo_Click()
 
 void Main::mnuMakeRnd_Click()
 {
-    if (sitzung().AktuellerName.isEmpty())
+    if (sitzung().tagebuch.name.isEmpty())
         return;
     const std::optional<QString> antwort = dialoge().eingabe(
         QStringLiteral("Wie viele Tage ohne Eintrag sollen mit ihrem Datum als Text angelegt werden?"),
@@ -383,7 +382,7 @@ void Main::mnuMakeRnd_Click()
     if (!SichereTag())
         return;
     // Zwischen dem ersten Eintrag (ohne Eintrag: vor zehn Jahren) und heute.
-    ErstelleTagesliste(true);
+    m_ansicht->erstelleTagesliste(true);
     QSet<qint32> belegt;
     for (qint32 k : tagesindex().tage())
         belegt.insert(k);

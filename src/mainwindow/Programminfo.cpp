@@ -1,9 +1,9 @@
 #include "mainwindow/Programminfo.h"
 
-#include "calendar/Datum.h"
-#include "config/Einstellung.h"
-#include "config/Ordner.h"
-#include "config/Start.h"
+#include "basis/Datum.h"
+#include "basis/Einstellung.h"
+#include "basis/Ordner.h"
+#include "config/start/Start.h"
 #include "mainwindow/Bearbeiten.h"
 
 #include <QDate>

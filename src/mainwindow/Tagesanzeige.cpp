@@ -1,12 +1,13 @@
 #include "mainwindow/Tagesanzeige.h"
 
-#include "calendar/Datum.h"
+#include "basis/Datum.h"
 #include "calendar/Feiertag.h"
 #include "calendar/Kalender.h"
-#include "calendar/Tagesindex.h"
+#include "store/Tagesindex.h"
 #include "config/Fehler.h"
-#include "config/Ordner.h"
+#include "basis/Ordner.h"
 #include "config/Sitzung.h"
+#include "config/Tagebuchdienste.h"
 #include "store/Tagesspeicher.h"
 
 #include <QDir>
@@ -29,7 +30,7 @@ bool jahresordnerDa(int jahr)
 // Groß-/Kleinschreibung)?
 bool tagesdateiDa(const QDate& tag)
 {
-    const QString name = Tagesdatei(tag, sitzung().AktuellerName);
+    const QString name = Tagesdatei(tag, sitzung().tagebuch.name);
     const QString ordner = Datenordner() + QLatin1Char('/') + QString::number(tag.year());
     return QFileInfo(PfadOhneGross(ordner, name)).isFile();
 }
@@ -62,7 +63,7 @@ QDate SucheEintragSchrittweise(const QDate& von, int richtung)
     // in dieser Liste (Namen in ihrer Vergleichsform).
     int gelesenesJahr = 0;
     QSet<QString> namen;
-    const QString endung = QLatin1Char('.') + Vergleichsform(Tagesendung(sitzung().AktuellerName));
+    const QString endung = QLatin1Char('.') + Vergleichsform(Tagesendung(sitzung().tagebuch.name));
     QDate d = von;
     for (;;) {
         d = d.addDays(richtung);
@@ -87,7 +88,7 @@ QDate SucheEintragSchrittweise(const QDate& von, int richtung)
 
 QDate SucheEintrag(const QDate& von, int richtung)
 {
-    if (sitzung().AktuellerName.isEmpty())
+    if (sitzung().tagebuch.name.isEmpty())
         return von;
     ErstelleTagesliste(true);
     const Tagesindex& index = tagesindex();
@@ -236,7 +237,7 @@ Positionsanzeige PositionsText(const QString& textfeld, int cursor)
 
 bool LoescheKarnelioDateien(const std::function<void(const QString&)>& status)
 {
-    const QString name = sitzung().AktuellerName;
+    const QString name = sitzung().tagebuch.name;
     if (name.isEmpty())
         return true;
     ErstelleTagesliste(false);
@@ -260,7 +261,7 @@ bool LoescheKarnelioDateien(const std::function<void(const QString&)>& status)
             break;
         }
     }
-    sitzung().IndexStand = 0;
+    sitzung().tagebuch.index.veralte();
     if (!ganz)
         return false;
     for (const QString& datei : {QStringLiteral("Info."), QStringLiteral("Lesezeic.")}) {

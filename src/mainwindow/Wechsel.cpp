@@ -1,6 +1,6 @@
 #include "mainwindow/Wechsel.h"
 
-#include "store/Texthelfer.h"
+#include "basis/Texthelfer.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "store/Schreibsperre.h"
 
-#include "config/Ordner.h"
+#include "basis/Ordner.h"
 
 #include <QDir>
 #include <QElapsedTimer>

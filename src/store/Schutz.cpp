@@ -1,11 +1,11 @@
 #include "store/Schutz.h"
 
-#include "config/Einstellung.h"
-#include "store/Ansi.h"
-#include "store/Datei.h"
+#include "basis/Einstellung.h"
+#include "basis/Ansi.h"
+#include "basis/Datei.h"
 #include "store/Geheimnis.h"
 #include "store/Tagesspeicher.h"
-#include "store/Texthelfer.h"
+#include "basis/Texthelfer.h"
 
 #include <QFileInfo>
 #include <QHash>

@@ -1,12 +1,10 @@
 #include "store/Tagesspeicher.h"
 
-#include "config/Dialoge.h"
-#include "config/Fehler.h"
-#include "config/Ordner.h"
-#include "config/Sitzung.h"
-#include "config/Uhr.h"
-#include "store/Ansi.h"
-#include "store/Datei.h"
+#include "basis/Ansi.h"
+#include "basis/Datei.h"
+#include "basis/Ordner.h"
+#include "basis/Uhr.h"
+#include "store/Tagebuch.h"
 #include "store/Geheimnis.h"
 #include "store/Schreibsperre.h"
 #include "store/Schutz.h"
@@ -14,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -24,12 +21,6 @@
 namespace Karnelio {
 
 namespace {
-
-std::function<void(const QString&)>& titelanzeige()
-{
-    static std::function<void(const QString&)> anzeige;
-    return anzeige;
-}
 
 // "19970105.TXT" -> "05.01.1997" (für Meldungen).
 QString DatumAusDateiname(const QString& dateiname)
@@ -81,7 +72,7 @@ Schreibergebnis Misslungen(const QString& dateiname, const Dateifehler& f)
 // Muss eine vorhandene Tagesdatei vor dem Überschreiben oder Löschen aufbewahrt werden? Ja,
 // wenn sie nicht lesbar ist, als geschützter Tag zu kurz ist oder zu keinem der bekannten
 // Kennwörter passt: sie wurde dann nie gezeigt, und ihr Inhalt darf nicht verloren gehen.
-bool MussAufbewahrtWerden(const QString& pfad, const QString& dateiname)
+bool MussAufbewahrtWerden(const Tagebuch& tagebuch, const QString& pfad, const QString& dateiname)
 {
     const Dateiinhalt anfang = LeseAnfang(pfad, Kopflaenge + Feldlaenge);
     if (!anfang.ok())
@@ -92,9 +83,8 @@ bool MussAufbewahrtWerden(const QString& pfad, const QString& dateiname)
     if (t.beschaedigt)
         return true;
     const QString name = KarnelioAusDateiname(dateiname);
-    const Sitzung& s = sitzung();
-    return !KennwortPasst(t.feld, s.Lesekennwort, name, dateiname)
-           && !KennwortPasst(t.feld, s.Schreibkennwort, name, dateiname);
+    return !KennwortPasst(t.feld, tagebuch.lesekennwort, name, dateiname)
+           && !KennwortPasst(t.feld, tagebuch.schreibkennwort, name, dateiname);
 }
 
 // Benennt eine Datei so um, dass der Tagesindex sie nicht mehr als Tag findet.
@@ -136,7 +126,7 @@ QString Tagespfad(const QString& dateiname)
     return PfadOhneGross(PfadOhneGross(Datenordner(), dateiname.left(4)), dateiname);
 }
 
-GelesenerTag LeseTag(const QString& dateiname)
+GelesenerTag LeseTag(const Tagebuch& tagebuch, const QString& dateiname)
 {
     const QString jahr = dateiname.left(4);
     QString pfad = Datenordner() + QLatin1Char('/') + jahr + QLatin1Char('/') + dateiname;
@@ -178,20 +168,14 @@ GelesenerTag LeseTag(const QString& dateiname)
                               + Unveraendert(),
                           true);
 
-    const QString name = KarnelioAusDateiname(dateiname);
-    for (int versuch = 0;; ++versuch) {
-        QByteArray k = Kennwortschluessel(sitzung().Lesekennwort, name);
-        const VergissAmEnde vergissK(k);
-        if (FeldPasst(inhalt.feld, k, dateiname)) {
-            tag.text = AusAnsiVerlustfrei(EntschluesseleTag(dateiname, inhalt, k), &tag.beschaedigt);
-            tag.geschuetzt = true;
-            if (tag.beschaedigt)
-                tag.meldung = KeinUtf8(pfad);
-            return tag;
-        }
-        const auto frage = sitzung().KennwortFrage;
-        if (!frage || versuch >= 3 || !frage(dateiname))
-            break;
+    QByteArray k = Kennwortschluessel(tagebuch.lesekennwort, KarnelioAusDateiname(dateiname));
+    const VergissAmEnde vergissK(k);
+    if (FeldPasst(inhalt.feld, k, dateiname)) {
+        tag.text = AusAnsiVerlustfrei(EntschluesseleTag(dateiname, inhalt, k), &tag.beschaedigt);
+        tag.geschuetzt = true;
+        if (tag.beschaedigt)
+            tag.meldung = KeinUtf8(pfad);
+        return tag;
     }
     return Fehlerhaft(Lesestatus::Gesperrt,
                       QStringLiteral("Der Tag %1 ist mit einem anderen Kennwort geschützt. Er wird nicht gezeigt "
@@ -200,16 +184,15 @@ GelesenerTag LeseTag(const QString& dateiname)
                       true);
 }
 
-Schreibergebnis SchreibeTag(const QString& dateiname, const QString& text)
+Schreibergebnis SchreibeTag(Tagebuch& tagebuch, const QString& dateiname, const QString& text)
 {
-    Sitzung& s = sitzung();
-    if (s.NurLesen)
+    if (tagebuch.nurLesen)
         return {};
-    s.IndexStand = 0;
+    tagebuch.index.veralte();
 
     // Beides wird gemeldet wie ein verweigerter Zugriff (Fehlernummer 70).
-    if (!text.isEmpty() && s.Schreibkennwort.isEmpty() && !s.UngeschuetztVerboten.isEmpty())
-        return Misslungen(dateiname, EACCES, s.UngeschuetztVerboten);
+    if (!text.isEmpty() && tagebuch.schreibkennwort.isEmpty() && !tagebuch.ungeschuetztVerboten.isEmpty())
+        return Misslungen(dateiname, EACCES, tagebuch.ungeschuetztVerboten);
     // Nie während eines Umschlüsselns: der Tag behielte das alte Kennwort (oder ginge mit
     // einem ausgetauschten Jahresordner verloren).
     const Schreibsperre sperre(Schreibsperre::Art::Speichern);
@@ -238,7 +221,7 @@ Schreibergebnis SchreibeTag(const QString& dateiname, const QString& text)
     if (const Dateifehler f = PruefeErsetzbar(pfad); !f.ok())
         return Misslungen(dateiname, f);
     bool gibtEs = QFileInfo::exists(pfad);
-    if (gibtEs && MussAufbewahrtWerden(pfad, dateiname)) {
+    if (gibtEs && MussAufbewahrtWerden(tagebuch, pfad, dateiname)) {
         int err = 0;
         if (!BewahreAuf(pfad, err))
             return Misslungen(dateiname, err,
@@ -258,8 +241,8 @@ Schreibergebnis SchreibeTag(const QString& dateiname, const QString& text)
     }
 
     QByteArray bytes = ZuAnsiVerlustfrei(text);
-    if (!s.Schreibkennwort.isEmpty()) {
-        QByteArray k = Kennwortschluessel(s.Schreibkennwort, KarnelioAusDateiname(dateiname));
+    if (!tagebuch.schreibkennwort.isEmpty()) {
+        QByteArray k = Kennwortschluessel(tagebuch.schreibkennwort, KarnelioAusDateiname(dateiname));
         const VergissAmEnde vergissK(k);
         bytes = SchuetzeTag(dateiname, bytes, k);
     } else {
@@ -277,23 +260,9 @@ QString Eigenschreibung(const QString& name)
     return name.left(1).toUpper() + name.mid(1).toLower();
 }
 
-QString Fenstertitel(const QString& beschreibung, const QString& name)
+QString LeseBeschreibung(const QString& name)
 {
-    QString titel = beschreibung.isEmpty() ? QStringLiteral("Karnelio, ") + name : beschreibung;
-    if (sitzung().NurLesen)
-        titel += QStringLiteral(" - nur Leserechte");
-    return titel;
-}
-
-void SetzeTitelanzeige(std::function<void(const QString&)> anzeige)
-{
-    titelanzeige() = std::move(anzeige);
-}
-
-QString LeseBeschreibung(QString& name, int modus)
-{
-    Sitzung& s = sitzung();
-    if (s.AktuellerName.isEmpty())
+    if (name.isEmpty())
         return {};
     QString beschreibung;
     const QString pfad = PfadOhneGross(Datenordner(), QStringLiteral("Info.") + name);
@@ -305,103 +274,21 @@ QString LeseBeschreibung(QString& name, int modus)
         if (beschreibung.endsWith(QLatin1Char('\r')))
             beschreibung.chop(1);
     }
-    name = Eigenschreibung(name);
-    s.AktuellerName = Eigenschreibung(s.AktuellerName);
-    if (modus == 1 && titelanzeige())
-        titelanzeige()(Fenstertitel(beschreibung, name));
     return beschreibung;
 }
 
-Schreibergebnis Beschreiben()
+Schreibergebnis SchreibeBeschreibung(const QString& name, const QString& beschreibung)
 {
-    Sitzung& s = sitzung();
-    if (s.AktuellerName.isEmpty())
-        return {};
-    QString name = s.AktuellerName;
-    QString vorschlag = LeseBeschreibung(name, 0);
-    if (vorschlag.isEmpty())
-        vorschlag = name;
-    const std::optional<QString> antwort = dialoge().eingabe(
-        QStringLiteral("Geben Sie bitte eine Beschreibung zum Karnelio »") + name + QStringLiteral("« ein."),
-        QStringLiteral("Beschreibung"), vorschlag);
-    const QString ergebnis = (antwort && !antwort->isEmpty()) ? *antwort : vorschlag;
+    const QString pfad = PfadOhneGross(Datenordner(), QStringLiteral("Info.") + name);
+    QDir().mkpath(Datenordner());
     Schreibergebnis e;
-    if (!ergebnis.isEmpty() && !s.NurLesen) {
-        const QString pfad = PfadOhneGross(Datenordner(), QStringLiteral("Info.") + name);
-        QDir().mkpath(Datenordner());
-        if (const Dateifehler f = SchreibeAtomar(pfad, ZuAnsiVerlustfrei(ergebnis + QStringLiteral("\r\n")));
-            !f.ok()) {
-            e.ok = false;
-            e.fehler = f.nummer();
-            e.meldung = QStringLiteral("Die Beschreibung wurde nicht gespeichert.\n") + f.text;
-        }
+    if (const Dateifehler f = SchreibeAtomar(pfad, ZuAnsiVerlustfrei(beschreibung + QStringLiteral("\r\n")));
+        !f.ok()) {
+        e.ok = false;
+        e.fehler = f.nummer();
+        e.meldung = QStringLiteral("Die Beschreibung wurde nicht gespeichert.\n") + f.text;
     }
-    LeseBeschreibung(name, 1);
     return e;
-}
-
-Umstellung JahresordnerUpdate()
-{
-    // Tagesdateien alter Installationen: acht Ziffern yyyymmdd, ein Punkt, irgendeine Endung.
-    // Nur Namen, die auch wirklich verschoben werden, lösen die Rückfrage aus; sonst käme sie
-    // bei jedem Start wieder.
-    static const QRegularExpression muster(QStringLiteral("^(\\d{8})\\."));
-    const QDir ordner(Datenordner());
-    QList<QFileInfo> dateien;
-    bool frage = false;
-    for (const QFileInfo& info : ordner.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
-        const QRegularExpressionMatch m = muster.match(info.fileName());
-        if (!m.hasMatch())
-            continue;
-        const qint64 wert = m.captured(1).toLongLong();
-        const qint64 jahr = wert / 10000;
-        if (jahr < 1500 || jahr > 2200 || wert <= 15000000)
-            continue;
-        dateien << info;
-        if (info.fileName().startsWith(QLatin1String("19")))
-            frage = true;
-    }
-    if (!frage)
-        return Umstellung::Weiter;
-
-    const QString titel = QStringLiteral("Karnelio, Update auf Version 6.06");
-    Ton(QStringLiteral("#SystemQuestion"));
-    const Antwort a = Frage(QStringLiteral("Das Karnelio legt ab der Version 6.06 Ihre Eingaben in Unterverzeichnissen ab.~~"
-                                           "Deshalb müssen Ihre vorhandenen Eingaben umkopiert werden.~~"
-                                           "Bevor Sie das Update starten, sollten Sie Ihre Eingaben vorsichtshalber (auf Diskette) sichern.~~"
-                                           "Wollen Sie das Update jetzt starten?"),
-                            Knoepfe::JaNein, Symbol::Frage, titel, 2);
-    if (a != Antwort::Ja)
-        return Umstellung::Beenden;
-
-    QStringList geblieben;
-    for (const QFileInfo& info : dateien) {
-        const QString jahrordner = PfadOhneGross(Datenordner(), info.fileName().left(4));
-        const QFileInfo ji(jahrordner);
-        if ((ji.exists() && !ji.isDir()) || (!ji.exists() && !QDir().mkpath(jahrordner))) {
-            geblieben << info.fileName();
-            continue;
-        }
-        // Nie eine vorhandene Datei im Jahresordner überschreiben.
-        const QString ziel = jahrordner + QLatin1Char('/') + info.fileName();
-        if (QFileInfo::exists(ziel) || !QFile::rename(info.filePath(), ziel))
-            geblieben << info.fileName();
-    }
-    if (!geblieben.isEmpty()) {
-        Ton(QStringLiteral("#SystemExclamation"));
-        QStringList liste = geblieben.mid(0, 10);
-        if (geblieben.size() > 10)
-            liste << QStringLiteral("...");
-        Meldung m;
-        m.titel = titel;
-        m.text = QStringLiteral("Diese Dateien konnten nicht in ihren Jahresordner verschoben werden und liegen "
-                                "weiter im Ordner »%1«:\n\n")
-                     .arg(Datenordner())
-                 + liste.join(QLatin1Char('\n'));
-        m.symbol = Symbol::Ausruf;
-        dialoge().zeige(m);
-    }
-    return Umstellung::Weiter;
 }
 
 } // namespace Karnelio

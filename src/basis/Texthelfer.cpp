@@ -1,0 +1,151 @@
+#include "basis/Texthelfer.h"
+
+#include "basis/Ansi.h"
+
+#include <QFileInfo>
+#include <atomic>
+#include <sodium.h>
+
+namespace Karnelio {
+
+namespace {
+
+void SichereSodium()
+{
+    static const bool bereit = sodium_init() >= 0;
+    Q_UNUSED(bereit);
+}
+
+// Schlüssel und Nonce des Stroms hängen nur vom Schlüsseltext ab: derselbe Aufruf kehrt sich um.
+void StromAusSchluessel(const QString& schluessel,
+                        unsigned char (&k)[crypto_stream_xchacha20_KEYBYTES],
+                        unsigned char (&n)[crypto_stream_xchacha20_NONCEBYTES])
+{
+    SichereSodium();
+    const QByteArray s = schluessel.toUtf8();
+    static const char kontextK[] = "Karnelio.Encrypt2.Schluessel";
+    static const char kontextN[] = "Karnelio.Encrypt2.Nonce";
+    crypto_generichash_state st;
+    crypto_generichash_init(&st, nullptr, 0, sizeof k);
+    crypto_generichash_update(&st, reinterpret_cast<const unsigned char*>(kontextK), sizeof kontextK);
+    crypto_generichash_update(&st, reinterpret_cast<const unsigned char*>(s.constData()), s.size());
+    crypto_generichash_final(&st, k, sizeof k);
+    crypto_generichash_init(&st, nullptr, 0, sizeof n);
+    crypto_generichash_update(&st, reinterpret_cast<const unsigned char*>(kontextN), sizeof kontextN);
+    crypto_generichash_update(&st, reinterpret_cast<const unsigned char*>(s.constData()), s.size());
+    crypto_generichash_final(&st, n, sizeof n);
+}
+
+template <typename Zeichen>
+bool PasstAn(const Zeichen* t, const Zeichen* m, qsizetype laenge)
+{
+    for (qsizetype j = 0; j < laenge; ++j)
+        if (m[j] != Zeichen('?') && m[j] != t[j])
+            return false;
+    return true;
+}
+
+template <typename Zeichen>
+int Suche(int start, const Zeichen* t, qsizetype tl, const Zeichen* m, qsizetype ml)
+{
+    if (start < 1)
+        start = 1;
+    if (ml == 0 || tl == 0 || start > tl)
+        return 0;
+    for (qsizetype i = start - 1; i + ml <= tl; ++i)
+        if (PasstAn(t + i, m, ml))
+            return int(i + 1);
+    return 0;
+}
+
+std::atomic<StrgAbfrage> strgAbfrage{nullptr};
+
+} // namespace
+
+void Encrypt2(QByteArray& text, const QString& schluessel)
+{
+    if (text.isEmpty())
+        return;
+    unsigned char k[crypto_stream_xchacha20_KEYBYTES];
+    unsigned char n[crypto_stream_xchacha20_NONCEBYTES];
+    StromAusSchluessel(schluessel, k, n);
+    auto* p = reinterpret_cast<unsigned char*>(text.data());
+    crypto_stream_xchacha20_xor(p, p, text.size(), n, k);
+    sodium_memzero(k, sizeof k);
+}
+
+void Encrypt2(QString& text, const QString& schluessel)
+{
+    QByteArray bytes = ZuAnsi(text);
+    Encrypt2(bytes, schluessel);
+    text = AusAnsi(bytes);
+}
+
+int QInstr2(int start, const QString& text, const QString& muster)
+{
+    return Suche(start, text.utf16(), text.size(), muster.utf16(), muster.size());
+}
+
+int QInstr2(int start, const QByteArray& text, const QByteArray& muster)
+{
+    return Suche(start, text.constData(), text.size(), muster.constData(), muster.size());
+}
+
+void ReplaceChar(QString& text, const QString& alt, const QString& neu)
+{
+    if (alt.isEmpty() || alt.size() != neu.size())
+        return;
+    text.replace(alt, neu, Qt::CaseSensitive);
+}
+
+namespace {
+
+template <typename Text>
+int Zaehle(const Text& text, const Text& muster)
+{
+    if (muster.isEmpty())
+        return 0;
+    int anzahl = 0;
+    for (qsizetype i = text.indexOf(muster); i >= 0; i = text.indexOf(muster, i + muster.size()))
+        ++anzahl;
+    return anzahl;
+}
+
+} // namespace
+
+int InCount(const QString& text, const QString& muster)
+{
+    return Zaehle(text, muster);
+}
+
+int InCount(const QByteArray& text, const QByteArray& muster)
+{
+    return Zaehle(text, muster);
+}
+
+void RemCtrl(QString& text, const QString& ersatz)
+{
+    const QChar neu = ersatz.isEmpty() ? QLatin1Char(' ') : ersatz.front();
+    for (QChar& z : text)
+        if (z.category() == QChar::Other_Control)
+            z = neu;
+}
+
+qint64 FileSize(const QString& datei)
+{
+    const QFileInfo info(datei);
+    return info.isFile() ? info.size() : 0;
+}
+
+bool CtrlKey()
+{
+    const StrgAbfrage abfrage = strgAbfrage.load();
+    return abfrage ? abfrage() : false;
+}
+
+void SetzeStrgAbfrage(StrgAbfrage abfrage)
+{
+    strgAbfrage.store(abfrage);
+}
+
+} // namespace Karnelio

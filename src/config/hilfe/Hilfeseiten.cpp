@@ -1,0 +1,39 @@
+#include "config/hilfe/Hilfeseiten.h"
+
+#include "basis/Ordner.h"
+
+#include <QHash>
+
+namespace Karnelio {
+
+QString HilfeseiteFuer(const QString& fenstername)
+{
+    // Namen der Fenster, dazu ihre deutschen Titel als zweite Schreibweise.
+    static const QHash<QString, QString> seiten = [] {
+        const struct { const char* fenster; const char* seite; } liste[] = {
+            {"Main", "hauptfenster.html"},       {"Hauptfenster", "hauptfenster.html"},
+            {"Tagesinfos", "tagesinfos.html"},
+            {"Öffnen", "oeffnen.html"},          {"Oeffnen", "oeffnen.html"},
+            {"PaßwortEingabe", "kennwort.html"}, {"PaßwortÄndern", "kennwort.html"},
+            {"Kennwort", "kennwort.html"},
+            {"Titel", "titel.html"},
+        };
+        QHash<QString, QString> h;
+        for (const auto& e : liste)
+            h.insert(QString::fromUtf8(e.fenster).toLower(), QString::fromLatin1(e.seite));
+        return h;
+    }();
+    return seiten.value(fenstername.toLower(), Hilfeinhalt());
+}
+
+QString Hilfeinhalt()
+{
+    return QStringLiteral("inhalt.html");
+}
+
+QString Hilfeordner()
+{
+    return MitgelieferteDaten() + QStringLiteral("/hilfe");
+}
+
+} // namespace Karnelio
