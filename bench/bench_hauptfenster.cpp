@@ -5,8 +5,9 @@
 //      und gegen das Probieren Tag für Tag.
 // Aufruf: bench_hauptfenster ORDNER [--name TXT] [--runden N]
 // ORDNER wird beim Tageswechsel beschrieben: eine Kopie des Messkarnelios übergeben.
-#include "calendar/Tagesindex.h"
-#include "config/Dialoge.h"
+#include "store/Tagesindex.h"
+#include "config/Tagebuchdienste.h"
+#include "basis/Dialoge.h"
 #include "config/Sitzung.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/Tagesanzeige.h"
@@ -72,12 +73,12 @@ int main(int argc, char* argv[])
     QTemporaryDir windows;
     qputenv("KARNELIO_ORDNER", QFile::encodeName(ordner));
     qputenv("KARNELIO_WINDIR", QFile::encodeName(windows.path()));
-    sitzung().AktuellerName = name.left(1).toUpper() + name.mid(1).toLower();
+    sitzung().tagebuch.name = name.left(1).toUpper() + name.mid(1).toLower();
 
     // 1. Tagesindex gegen find
     int anzahl = 0;
     const double index = miss(runden, [&] {
-        sitzung().IndexStand = 0;
+        sitzung().tagebuch.index.veralte();
         ErstelleTagesliste(true);
         anzahl = tagesindex().TageAnzahl();
     });
@@ -93,14 +94,14 @@ int main(int argc, char* argv[])
 
     // 2. Tageswechsel im Fenster
     {
-        const QString karnelio = sitzung().AktuellerName;
-        sitzung().AktuellerName.clear();   // der Startzeitgeber öffnet es wie beim Programmstart
+        const QString karnelio = sitzung().tagebuch.name;
+        sitzung().tagebuch.name.clear();   // der Startzeitgeber öffnet es wie beim Programmstart
         Main fenster;
         fenster.beenden = [](int) {};
         fenster.show();
         fenster.zeitInit_Timer();
-        if (sitzung().AktuellerName != karnelio)
-            std::fprintf(stderr, "Achtung: geöffnet ist %s\n", qPrintable(sitzung().AktuellerName));
+        if (sitzung().tagebuch.name != karnelio)
+            std::fprintf(stderr, "Achtung: geöffnet ist %s\n", qPrintable(sitzung().tagebuch.name));
         auto* text = fenster.findChild<QPlainTextEdit*>(QStringLiteral("text"));
         ErstelleTagesliste(true);
         fenster.SetzeDatum(DatumAusSchluessel(tagesindex().schluessel(1)));
@@ -130,8 +131,8 @@ int main(int argc, char* argv[])
             f.open(QIODevice::WriteOnly);
             f.write("x");
         }
-        sitzung().AktuellerName = QStringLiteral("Txt");
-        sitzung().IndexStand = 0;
+        sitzung().tagebuch.name = QStringLiteral("Txt");
+        sitzung().tagebuch.index.veralte();
         const QDate von(1900, 1, 1);
         QDate gefunden;
         ErstelleTagesliste(true);   // einmal aufbauen; danach nur noch nachschlagen

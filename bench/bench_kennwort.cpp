@@ -6,7 +6,7 @@
 //
 // ORDNER ist ein ungeschütztes Karnelio (z. B. von werkzeuge/tagebuch_erzeugen.py); er bleibt unverändert.
 // Jede Runde arbeitet auf einer frischen Kopie in einem temporären Ordner daneben.
-#include "config/Kennwort.h"
+#include "config/kennwort/Kennwort.h"
 #include "config/Sitzung.h"
 #include "store/Schutz.h"
 
@@ -53,9 +53,9 @@ double Kopiere(const QString& von, const QString& nach)
 double Aendere(const QString& ordner, const QString& alt, const QString& neu, int& fehler)
 {
     qputenv("KARNELIO_ORDNER", ordner.toUtf8());
-    sitzung().IndexStand = 0;
-    sitzung().Lesekennwort = alt;
-    sitzung().Schreibkennwort = alt;
+    sitzung().tagebuch.index.veralte();
+    sitzung().tagebuch.lesekennwort = alt;
+    sitzung().tagebuch.schreibkennwort = alt;
     QElapsedTimer t;
     t.start();
     const Umschluesselung r = Umschluesseln(neu, {});
@@ -100,7 +100,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     qputenv("KARNELIO_WINDIR", windows.path().toUtf8());
-    sitzung().AktuellerName = name.left(1) + name.mid(1).toLower();
+    sitzung().tagebuch.name = name.left(1) + name.mid(1).toLower();
 
     // Kosten eines Rateversuchs: eine Ableitung eines noch nicht berechneten Schlüssels.
     QList<double> ableitung;

@@ -8,6 +8,7 @@
 // denselben Texten zurückgeschrieben; die geschützte Fassung entsteht in ORDNER-geschuetzt.
 #include "config/Sitzung.h"
 #include "store/Schutz.h"
+#include "config/Tagebuchdienste.h"
 #include "store/Tagesspeicher.h"
 
 #include <QCoreApplication>
@@ -118,10 +119,10 @@ int main(int argc, char* argv[])
     QTemporaryDir windows;
     qputenv("KARNELIO_WINDIR", windows.path().toUtf8());
     qputenv("KARNELIO_ORDNER", ordner.toUtf8());
-    sitzung().AktuellerName = name.left(1) + name.mid(1).toLower();
+    sitzung().tagebuch.name = name.left(1) + name.mid(1).toLower();
 
     if (nurLesen) {
-        sitzung().Lesekennwort = args.contains(QStringLiteral("--kennwort")) ? kennwort : QString();
+        sitzung().tagebuch.lesekennwort = args.contains(QStringLiteral("--kennwort")) ? kennwort : QString();
         const QStringList tage = Tage(ordner, name);
         const Lesung l = LiesAlle(tage);
         return l.fehler == 0 ? 0 : 2;
@@ -171,8 +172,8 @@ int main(int argc, char* argv[])
     const double hash = t.nsecsElapsed() / 1e9;
     Zeile("Kennwortschlüssel (Argon2id), einmal", hash, 0);
 
-    sitzung().Schreibkennwort = kennwort;
-    sitzung().Lesekennwort = kennwort;
+    sitzung().tagebuch.schreibkennwort = kennwort;
+    sitzung().tagebuch.lesekennwort = kennwort;
     Zeile("SchreibeTag, geschützt, neu (1 Runde)", SchreibeAlle(tage, texte, fehler), catUngeschuetzt);
 
     const double catGeschuetzt = messeLesen(geschuetzt, "cat aller geschützten Tagesdateien", "LeseTag, geschützt");

@@ -1,5 +1,5 @@
 // Deutsche Datumsnamen, Langformen, Zeittexte, Ersetzen und das Lesen getippter Daten.
-#include "calendar/Datum.h"
+#include "basis/Datum.h"
 #include "testhilfe/Testfall.h"
 
 #include <QLocale>
@@ -214,32 +214,6 @@ private slots:
         QCOMPARE(DatumZeitAusText(text, d, z), gueltig);
         if (gueltig)
             QCOMPARE(QDateTime(d, z), zeitpunkt);
-    }
-
-    void gueltigesSystemdatumMeldetNichts()
-    {
-        QVERIFY(PruefeSystemDatum());
-        QVERIFY(umgebung->dialoge().aufrufe().isEmpty());
-        QVERIFY(umgebung->dialoge().toene().isEmpty());
-    }
-
-    void ungueltigesSystemdatumWarntUndDerStartGehtWeiter()
-    {
-        umgebung->uhr().stelle(QDateTime());
-        QVERIFY(!PruefeSystemDatum());
-        QCOMPARE(umgebung->dialoge().toene(), QList<Piepton>{Piepton::Ausruf});
-        QCOMPARE(umgebung->dialoge().aufrufe().size(), 1);
-        const Aufruf a = umgebung->dialoge().aufrufe().constFirst();
-        QCOMPARE(a.titel, QStringLiteral("Aktuelles Datum / Uhrzeit ist ungültig"));
-        QCOMPARE(a.symbol, Symbol::Ausruf);
-        QCOMPARE(a.knoepfe, Knoepfe::Ok);
-        QCOMPARE(a.text,
-                 QStringLiteral("Als aktuelles Datum / Uhrzeit wird\n \nvom System gemeldet.\n\n"
-                                "Das ist aber laut Windows kein gültiges Format und unter Umständen "
-                                "wird die Software nicht fehlerfrei arbeiten.\n\nÜberprüfen Sie bitte "
-                                "Ihre Einstellungen in der\nSystemsteuerung / Ländereinstellungen / "
-                                "Datum und Zeit.\nEin typischer Fehler ist z. B. eine deutsche "
-                                "Ländereinstellung mit zusätzlicher am/pm Ausgabe."));
     }
 };
 

@@ -1,6 +1,6 @@
 // Einstellungen mit Typ: wie ein Text als Zahl, Schalter oder Text gelesen wird, wann die
 // Vorgabe gilt, was geschrieben wird und dass ein gescheitertes Schreiben gemeldet wird.
-#include "config/Einstellung.h"
+#include "basis/Einstellung.h"
 #include "testhilfe/Testumgebung.h"
 
 #include <QFile>

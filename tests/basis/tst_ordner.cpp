@@ -1,6 +1,6 @@
 // Ordner des Programms und die Dialog-Schnittstelle.
-#include "config/Dialoge.h"
-#include "config/Ordner.h"
+#include "basis/Dialoge.h"
+#include "basis/Ordner.h"
 #include "testhilfe/Testfall.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 // Texthelfer und die Windows-1252-Umsetzung.
-#include "store/Ansi.h"
-#include "store/Texthelfer.h"
+#include "basis/Ansi.h"
+#include "basis/Texthelfer.h"
 #include "testhilfe/Testfall.h"
 
 #include <QDir>

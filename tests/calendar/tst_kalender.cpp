@@ -1,8 +1,8 @@
 // Kalenderwoche, Schaltjahr, Tage im Monat, Sommerzeit, Julianisches Datum, Tagesinformationen.
-#include "calendar/Datum.h"
+#include "basis/Datum.h"
 #include "calendar/Kalender.h"
-#include "config/Ini.h"
-#include "config/Ordner.h"
+#include "basis/Ini.h"
+#include "basis/Ordner.h"
 #include "testhilfe/Testfall.h"
 
 #include <QtTest/QTest>
@@ -88,14 +88,11 @@ private slots:
         QVERIFY(abweichungen > 0);
     }
 
-    void ungueltigesDatumWirdGemeldet()
+    void ungueltigesDatumGibtNullOhneMeldung()
     {
         QCOMPARE(int(Kalenderwoche(QStringLiteral("31.02.1997"))), 0);
-        QCOMPARE(umgebung->dialoge().aufrufe().size(), 1);
-        const Aufruf a = umgebung->dialoge().aufrufe().constFirst();
-        QCOMPARE(a.titel, QStringLiteral("Ungültiges Datum"));
-        QCOMPARE(a.text, QStringLiteral("31.02.1997 is kein gültiges Datum."));
-        QCOMPARE(a.symbol, Symbol::Ausruf);
+        QCOMPARE(int(Kalenderwoche(QDate())), 0);
+        QVERIFY(umgebung->dialoge().aufrufe().isEmpty());
     }
 
     void tageImJahr_data()

@@ -52,29 +52,11 @@ private slots:
                  Mondphase(QStringLiteral("17.04.1996 23:49")));
     }
 
-    void ungueltigerZeitpunkt_data()
+    void ungueltigerZeitpunktGibtLeerenBerichtOhneMeldung()
     {
-        QTest::addColumn<QList<int>>("antworten");
-        QTest::newRow("Abbruch") << QList<int>{int(Antwort::Abbruch)};
-        QTest::newRow("Ignorieren") << QList<int>{int(Antwort::Ignorieren)};
-        QTest::newRow("Wiederholen, dann Abbruch")
-            << QList<int>{int(Antwort::Wiederholen), int(Antwort::Abbruch)};
-        QTest::newRow("immer Wiederholen endet")
-            << QList<int>(5, int(Antwort::Wiederholen));
-    }
-    void ungueltigerZeitpunkt()
-    {
-        QFETCH(QList<int>, antworten);
-        for (int a : antworten)
-            umgebung->dialoge().antworte(Antwort(a));
         QCOMPARE(Mondphase(QStringLiteral("31.02.1996 12:00")), QString());
-        QVERIFY(umgebung->dialoge().allesBeantwortet());
-        QCOMPARE(umgebung->dialoge().aufrufe().size(), antworten.size());
-        for (const Aufruf& a : umgebung->dialoge().aufrufe()) {
-            QVERIFY(a.text.contains(
-                QStringLiteral("Es ist ein Fehler bei der Berechnung der Mondphase aufgetreten.")));
-            QCOMPARE(a.knoepfe, Knoepfe::AbbruchWiederholenIgnorieren);
-        }
+        QCOMPARE(Mondphase(QDateTime()), QString());
+        QVERIFY(umgebung->dialoge().aufrufe().isEmpty());
     }
 };
 

@@ -1,7 +1,7 @@
 // Fehlermeldungen mit Tipp und Fehlerprotokoll, Töne, Dateisuche.
 #include "config/Fehler.h"
-#include "config/Ini.h"
-#include "config/Ordner.h"
+#include "basis/Ini.h"
+#include "basis/Ordner.h"
 #include "testhilfe/Testfall.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // Hilfeseiten, Hilfefenster und die Taste F1.
-#include "config/Hilfe.h"
-#include "config/Hilfeseiten.h"
+#include "config/hilfe/Hilfe.h"
+#include "config/hilfe/Hilfeseiten.h"
 #include "testhilfe/Testfall.h"
 
 #include <QAction>

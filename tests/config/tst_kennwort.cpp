@@ -1,11 +1,12 @@
 // Kennwortschutz ohne Fenster: gespeichertes Kennwort, Eingabe, Prüfung beim Ändern,
 // Umschlüsseln aller Tage, ältere Tage mit anderem Kennwort, Benutzungsprotokoll.
-#include "config/Ini.h"
-#include "config/Kennwort.h"
+#include "basis/Ini.h"
+#include "config/kennwort/Kennwort.h"
 #include "config/Sitzung.h"
-#include "store/Ansi.h"
+#include "basis/Ansi.h"
 #include "store/Schreibsperre.h"
 #include "store/Schutz.h"
+#include "config/Tagebuchdienste.h"
 #include "store/Tagesspeicher.h"
 #include "testhilfe/Testfall.h"
 
@@ -46,8 +47,8 @@ class TstKennwort : public Testfall {
     QMap<QDate, QByteArray> legeTageAn(const QString& kennwort)
     {
         QMap<QDate, QByteArray> klar;
-        sitzung().Schreibkennwort = kennwort;
-        sitzung().Lesekennwort = kennwort;
+        sitzung().tagebuch.schreibkennwort = kennwort;
+        sitzung().tagebuch.lesekennwort = kennwort;
         for (const auto& [datum, text] : Tage) {
             [&] { QVERIFY(SchreibeTag(Datei(datum), text).ok); }();
             klar.insert(datum, ZuAnsiVerlustfrei(text));
@@ -57,7 +58,7 @@ class TstKennwort : public Testfall {
     QString protokoll() const { return QString::fromLatin1(umgebung->leseDatei(QStringLiteral("karnelio.Use"))); }
     GelesenerTag lies(const QDate& d, const QString& kennwort)
     {
-        sitzung().Lesekennwort = kennwort;
+        sitzung().tagebuch.lesekennwort = kennwort;
         return LeseTag(Datei(d));
     }
 
@@ -65,7 +66,7 @@ private slots:
     void init()
     {
         beginne();
-        sitzung().AktuellerName = QStringLiteral("Txt");
+        sitzung().tagebuch.name = QStringLiteral("Txt");
         qputenv("USER", "mustermann");
     }
     void cleanup() { beende(KeineUnerwarteteMeldung); }
@@ -77,7 +78,7 @@ private slots:
         SchreibeProtokoll(QString());
         SchreibeProtokoll(QStringLiteral("Txt, KW falsch !!!"));
         QCOMPARE(protokoll(), QStringLiteral("05.01.1997 12:00:00  Txt, KW ok\r\n\r\n05.01.1997 12:01:01  Txt, KW falsch !!!\r\n"));
-        sitzung().NurLesen = true;
+        sitzung().tagebuch.nurLesen = true;
         SchreibeProtokoll(QStringLiteral("Txt, KW Abbruch"));
         QVERIFY(!protokoll().contains(QStringLiteral("Abbruch")));
     }
@@ -95,7 +96,7 @@ private slots:
         QVERIFY(KennwortPasstZu(feld, QStringLiteral("geheim1   ")));
         QVERIFY(!KennwortPasstZu(feld, QStringLiteral("Geheim1")));
         // Ist der jüngste Tag ungeschützt, gilt das Karnelio als ungeschützt.
-        sitzung().Schreibkennwort.clear();
+        sitzung().tagebuch.schreibkennwort.clear();
         QVERIFY(SchreibeTag(Datei(QDate(1997, 1, 6)), QStringLiteral("offen")).ok);
         QVERIFY(!GespeichertesKennwort().geschuetzt());
         QVERIFY(!GespeichertesKennwort().unklar);
@@ -187,8 +188,8 @@ private slots:
         QCOMPARE(r.umgeschrieben, Tage.size());
         QVERIFY(r.uebersprungen.isEmpty() && !r.abgebrochen);
         QCOMPARE(fortschritt, (QList<int>{20, 40, 60, 80, 100}));
-        QCOMPARE(sitzung().Lesekennwort, QStringLiteral("geheim1"));
-        QCOMPARE(sitzung().Schreibkennwort, QStringLiteral("geheim1"));
+        QCOMPARE(sitzung().tagebuch.lesekennwort, QStringLiteral("geheim1"));
+        QCOMPARE(sitzung().tagebuch.schreibkennwort, QStringLiteral("geheim1"));
         static const QRegularExpression wort(QStringLiteral("\\w{3,}"));
         for (const auto& [datum, text] : Tage) {
             const QByteArray datei = roh(datum);
@@ -205,7 +206,7 @@ private slots:
         QVERIFY(protokoll().endsWith(QStringLiteral("  Txt, KW geändert !!!\r\n")));
 
         // Ändern: danach geht nur noch das neue Kennwort.
-        sitzung().Lesekennwort = QStringLiteral("geheim1");
+        sitzung().tagebuch.lesekennwort = QStringLiteral("geheim1");
         r = Umschluesseln(QStringLiteral("anders12"), {});
         QCOMPARE(r.umgeschrieben, Tage.size());
         for (const auto& [datum, text] : Tage) {
@@ -214,7 +215,7 @@ private slots:
         }
 
         // Aufheben: jeder Tag steht wieder genau so als Klartext da wie vorher.
-        sitzung().Lesekennwort = QStringLiteral("anders12");
+        sitzung().tagebuch.lesekennwort = QStringLiteral("anders12");
         r = Umschluesseln(QString(), {});
         QCOMPARE(r.umgeschrieben, Tage.size());
         for (const auto& [datum, text] : Tage)
@@ -244,9 +245,9 @@ private slots:
     {
         // Ein früherer Lauf hat 1996 schon getauscht, 1997 noch nicht: ein neuer Lauf vollendet.
         legeTageAn(QStringLiteral("geheim1"));
-        sitzung().Schreibkennwort = QStringLiteral("anders12");
+        sitzung().tagebuch.schreibkennwort = QStringLiteral("anders12");
         QVERIFY(SchreibeTag(Datei(Tage.first().first), Tage.first().second).ok);
-        sitzung().Lesekennwort = QStringLiteral("geheim1");
+        sitzung().tagebuch.lesekennwort = QStringLiteral("geheim1");
         const Umschluesselung r = Umschluesseln(QStringLiteral("anders12"), {});
         QVERIFY(r.uebersprungen.isEmpty());
         QCOMPARE(r.umgeschrieben, Tage.size());
@@ -279,13 +280,13 @@ private slots:
         // Der älteste Tag hat ein älteres Kennwort, alle anderen das heutige.
         legeTageAn(QStringLiteral("geheim1"));
         const QDate alt = Tage.first().first;
-        sitzung().Schreibkennwort = QStringLiteral("frueher9");
+        sitzung().tagebuch.schreibkennwort = QStringLiteral("frueher9");
         QVERIFY(SchreibeTag(Datei(alt), Tage.first().second).ok);
         const QByteArray vorher = roh(alt);
 
         // Ohne Frage wird er weder gezeigt noch beim Umschlüsseln angefasst.
-        sitzung().Lesekennwort = QStringLiteral("geheim1");
-        sitzung().Schreibkennwort = QStringLiteral("geheim1");
+        sitzung().tagebuch.lesekennwort = QStringLiteral("geheim1");
+        sitzung().tagebuch.schreibkennwort = QStringLiteral("geheim1");
         QCOMPARE(LeseTag(Datei(alt)).status, Lesestatus::Gesperrt);
         Umschluesselung r = Umschluesseln(QStringLiteral("anders12"), {});
         QCOMPARE(r.uebersprungen, QStringList{Datei(alt)});
@@ -301,16 +302,15 @@ private slots:
             return e.ok(QStringLiteral("anders12")) == Eingabeergebnis::Falsch
                    && e.ok(QStringLiteral("frueher9")) == Eingabeergebnis::Richtig;
         };
-        sitzung().KennwortFrage = [&](const QString& datei) {
+        const Kennwortfrage frage = [&](const QString& datei) {
             return KennwortFuerTag(datei, dialog) == Eingabeergebnis::Richtig;
         };
-        const GelesenerTag tag = LeseTag(Datei(alt));
+        const GelesenerTag tag = LeseTag(Datei(alt), frage);
         QCOMPARE(tag.status, Lesestatus::Ok);
         QCOMPARE(tag.text, Tage.first().second);
-        QCOMPARE(sitzung().Schreibkennwort, QStringLiteral("anders12"));
-        sitzung().KennwortFrage = nullptr;
+        QCOMPARE(sitzung().tagebuch.schreibkennwort, QStringLiteral("anders12"));
 
-        sitzung().Lesekennwort = QStringLiteral("anders12");
+        sitzung().tagebuch.lesekennwort = QStringLiteral("anders12");
         r = Umschluesseln(QStringLiteral("neuestes"), {}, dialog);
         QVERIFY(r.uebersprungen.isEmpty());
         QCOMPARE(gefragt, 2);
@@ -386,18 +386,18 @@ private slots:
     void kennwortInzwischenGeaendert()
     {
         legeTageAn(QStringLiteral("geheim1"));
-        sitzung().Lesekennwort = QStringLiteral("geheim1");
+        sitzung().tagebuch.lesekennwort = QStringLiteral("geheim1");
         QVERIFY(!Umschluesseln(QStringLiteral("anders12"), {}).misslungen);
         QMap<QDate, QByteArray> vorher;
         for (const auto& [datum, text] : Tage)
             vorher.insert(datum, roh(datum));
-        sitzung().Lesekennwort = sitzung().Schreibkennwort = QStringLiteral("geheim1");
+        sitzung().tagebuch.lesekennwort = sitzung().tagebuch.schreibkennwort = QStringLiteral("geheim1");
         const Umschluesselung r = Umschluesseln(QStringLiteral("drittes3"), {});
         QVERIFY(r.misslungen);
         QVERIFY2(r.meldung.contains(QStringLiteral("inzwischen an anderer Stelle geändert")), qPrintable(r.meldung));
         for (const auto& [datum, text] : Tage)
             QCOMPARE(roh(datum), vorher[datum]);
-        QCOMPARE(sitzung().Schreibkennwort, QStringLiteral("geheim1"));
+        QCOMPARE(sitzung().tagebuch.schreibkennwort, QStringLiteral("geheim1"));
     }
 
     // Tage der alten Form des Prüfwerts bekommen beim Umschlüsseln die neue, auch wenn sie schon
@@ -409,7 +409,7 @@ private slots:
                                                    "39bc67241b50289e0bbf17");
         umgebung->schreibeDatei(QStringLiteral("1997/19970105.TXT"), alt);
         umgebung->schreibeDatei(QStringLiteral("1997/19970104.TXT"), "offen");
-        sitzung().Lesekennwort = QStringLiteral("");
+        sitzung().tagebuch.lesekennwort = QStringLiteral("");
         const Umschluesselung r = Umschluesseln(QStringLiteral("geheim1"), {});
         QVERIFY2(!r.misslungen && r.uebersprungen.isEmpty(), qPrintable(r.meldung));
         const QByteArray k = Kennwortschluessel(QStringLiteral("geheim1"), QStringLiteral("TXT"));
@@ -436,7 +436,7 @@ private slots:
             QVERIFY(QDir().mkpath(umgebung->pfad(QStringLiteral("1997/19970110.TXT"))));
         else
             umgebung->schreibeDatei(QStringLiteral("1997/19970110.TXT"), inhalt);
-        sitzung().IndexStand = 0;
+        sitzung().tagebuch.index.veralte();
         const Schutzstand stand = GespeichertesKennwort();
         QVERIFY(stand.geschuetzt());
         QVERIFY(!stand.unklar);
@@ -445,15 +445,15 @@ private slots:
 
         // Beim Öffnen wird nach dem Kennwort gefragt; gespeichert wird danach geschützt.
         SetzeSitzungZurueck();
-        sitzung().AktuellerName = QStringLiteral("Txt");
+        sitzung().tagebuch.name = QStringLiteral("Txt");
         int gefragt = 0;
         QVERIFY(Kennwortpruefung([&](Kennworteingabe& e) {
             ++gefragt;
             return e.ok(QStringLiteral("geheim1")) == Eingabeergebnis::Richtig;
         }));
         QCOMPARE(gefragt, 1);
-        QCOMPARE(sitzung().Schreibkennwort, QStringLiteral("geheim1"));
-        QVERIFY(sitzung().UngeschuetztVerboten.isEmpty());
+        QCOMPARE(sitzung().tagebuch.schreibkennwort, QStringLiteral("geheim1"));
+        QVERIFY(sitzung().tagebuch.ungeschuetztVerboten.isEmpty());
         QVERIFY(SchreibeTag(Datei(QDate(1997, 1, 11)), QStringLiteral("Neu")).ok);
         QVERIFY(roh(QDate(1997, 1, 11)).startsWith(Kopfzeile()));
     }
@@ -461,17 +461,17 @@ private slots:
     void unklarerSchutzBeimOeffnen()
     {
         legeTageAn(QString());
-        sitzung().Schreibkennwort = QStringLiteral("frueher9");
+        sitzung().tagebuch.schreibkennwort = QStringLiteral("frueher9");
         QVERIFY(SchreibeTag(Datei(Tage.first().first), Tage.first().second).ok);
         umgebung->schreibeDatei(QStringLiteral("1997/19970110.TXT"), "");
         SetzeSitzungZurueck();
-        sitzung().AktuellerName = QStringLiteral("Txt");
+        sitzung().tagebuch.name = QStringLiteral("Txt");
         const Schutzstand stand = GespeichertesKennwort();
         QVERIFY(!stand.geschuetzt());
         QVERIFY(stand.unklar);
         QVERIFY2(stand.meldung.contains(QStringLiteral("19970110.TXT")), qPrintable(stand.meldung));
         QVERIFY(Kennwortpruefung({}));
-        QCOMPARE(sitzung().UngeschuetztVerboten, stand.meldung);
+        QCOMPARE(sitzung().tagebuch.ungeschuetztVerboten, stand.meldung);
         const Schreibergebnis e = SchreibeTag(Datei(QDate(1997, 1, 11)), QStringLiteral("Neu"));
         QVERIFY(!e.ok);
         QVERIFY(e.meldung.endsWith(stand.meldung));
@@ -480,7 +480,7 @@ private slots:
         // Wird das Karnelio geschützt, ist der Schutz wieder klar.
         const Umschluesselung r = Umschluesseln(QStringLiteral("geheim1"), {});
         QCOMPARE(r.uebersprungen, QStringList{Datei(Tage.first().first)});   // eigenes älteres Kennwort
-        QVERIFY(sitzung().UngeschuetztVerboten.isEmpty());
+        QVERIFY(sitzung().tagebuch.ungeschuetztVerboten.isEmpty());
         QVERIFY(SchreibeTag(Datei(QDate(1997, 1, 11)), QStringLiteral("Neu")).ok);
     }
 };

@@ -1,11 +1,12 @@
 // karnelio-cli kennwort: ein Karnelio schützen, das Kennwort ändern und den Schutz aufheben,
 // mit denselben Regeln und Meldungen wie der Dialog.
 #include "cli/Befehle.h"
-#include "config/Kennwort.h"
+#include "config/kennwort/Kennwort.h"
 #include "config/Sitzung.h"
-#include "store/Ansi.h"
+#include "basis/Ansi.h"
 #include "store/Schreibsperre.h"
 #include "store/Schutz.h"
+#include "config/Tagebuchdienste.h"
 #include "store/Tagesspeicher.h"
 #include "store/Umschluesseln.h"
 #include "testhilfe/Kommandozeilenlauf.h"
@@ -87,12 +88,12 @@ class TstKennwortCli : public Testfall {
     // Jeder Tag ist mit einem der Kennwörter (leer: ungeschützt) lesbar und zeigt seinen Text.
     void jederTagLesbar(const QStringList& kennwoerter)
     {
-        sitzung().AktuellerName = QStringLiteral("Txt");
+        sitzung().tagebuch.name = QStringLiteral("Txt");
         for (const auto& [pfad, inhalt] : Tage) {
             const QString datei = QFileInfo(pfad).fileName();
             bool gelesen = false;
             for (const QString& k : kennwoerter) {
-                sitzung().Lesekennwort = k;
+                sitzung().tagebuch.lesekennwort = k;
                 const GelesenerTag t = LeseTag(datei);
                 if (t.status == Lesestatus::Ok && !t.text.isEmpty()) {
                     QCOMPARE(t.text, AusAnsiVerlustfrei(inhalt));
@@ -435,13 +436,13 @@ private slots:
             }
             p.waitForFinished();
             // Jeder Tag mit dem alten oder dem neuen Kennwort lesbar.
-            sitzung().AktuellerName = QStringLiteral("Txt");
+            sitzung().tagebuch.name = QStringLiteral("Txt");
             for (int i = 0; i < 300; i += 7) {
                 const QString datei = QDate(1995, 1, 1).addDays(i * 3).toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".TXT");
-                sitzung().Lesekennwort = QString();
+                sitzung().tagebuch.lesekennwort = QString();
                 GelesenerTag t = LeseTag(datei);
                 if (t.status != Lesestatus::Ok) {
-                    sitzung().Lesekennwort = QStringLiteral("geheim1");
+                    sitzung().tagebuch.lesekennwort = QStringLiteral("geheim1");
                     t = LeseTag(datei);
                 }
                 QCOMPARE(t.text, QStringLiteral("Tag %1 Geheimnis").arg(i));
@@ -550,7 +551,7 @@ private slots:
         QVERIFY2(wechsel.exitCode() == 0, wechsel.readAllStandardError().constData());
         qInfo("Skripte: %d gespeichert, %d abgewiesen (Sperre), %d abgewiesen (Kennwort)", codes.value(0),
               codes.value(1), codes.value(2));
-        sitzung().AktuellerName = QStringLiteral("Txt");
+        sitzung().tagebuch.name = QStringLiteral("Txt");
         QVERIFY(KennwortPasstZu(GespeichertesKennwort(), QStringLiteral("anders12")));
         const QByteArray k = Kennwortschluessel(QStringLiteral("anders12"), QStringLiteral("TXT"));
         for (const QString& d : TageDesKarnelios()) {
@@ -603,8 +604,8 @@ private slots:
     {
         QFETCH(bool, geschuetzterTag);
         if (geschuetzterTag) {
-            sitzung().AktuellerName = QStringLiteral("Txt");
-            sitzung().Schreibkennwort = QStringLiteral("frueher9");
+            sitzung().tagebuch.name = QStringLiteral("Txt");
+            sitzung().tagebuch.schreibkennwort = QStringLiteral("frueher9");
             QVERIFY(SchreibeTag(QStringLiteral("19961231.TXT"), QStringLiteral("Silvester")).ok);
             SetzeSitzungZurueck();
         }

@@ -1,13 +1,14 @@
 // Fenster des Kennwortschutzes (PaßwortEingabe, PaßwortÄndern) und das Titelfenster,
 // bedient über die Namen ihrer Steuerelemente.
-#include "config/Ini.h"
-#include "config/Kennwort.h"
+#include "basis/Ini.h"
+#include "config/kennwort/Kennwort.h"
 #include "config/Schrift.h"
-#include "config/KennwortFenster.h"
+#include "config/kennwort/KennwortFenster.h"
 #include "config/Sitzung.h"
-#include "config/Start.h"
-#include "config/Titel.h"
+#include "config/start/Start.h"
+#include "config/start/Titel.h"
 #include "store/Schutz.h"
+#include "config/Tagebuchdienste.h"
 #include "store/Tagesspeicher.h"
 #include "testhilfe/Testfall.h"
 
@@ -47,16 +48,16 @@ class TstKennwortFenster : public Testfall {
 
     void legeKarnelioAn(const QString& name, const QString& kennwort)
     {
-        sitzung().AktuellerName = name;
-        sitzung().Schreibkennwort = kennwort;
+        sitzung().tagebuch.name = name;
+        sitzung().tagebuch.schreibkennwort = kennwort;
         for (const QDate& d : Tage)
             QVERIFY(SchreibeTag(Tagesdatei(d, name), Text(d)).ok);
-        sitzung().Schreibkennwort.clear();
+        sitzung().tagebuch.schreibkennwort.clear();
     }
     QString protokoll() const { return QString::fromLatin1(umgebung->leseDatei(QStringLiteral("karnelio.Use"))); }
     QString passendesKennwort() const
     {
-        return sitzung().AktuellerName == QLatin1String("Abc") ? QStringLiteral("geheimA") : QStringLiteral("geheimB");
+        return sitzung().tagebuch.name == QLatin1String("Abc") ? QStringLiteral("geheimA") : QStringLiteral("geheimB");
     }
 
 private slots:
@@ -97,7 +98,7 @@ private slots:
         QCOMPARE(protokoll().count(QStringLiteral("  Txt, KW falsch !!!\r\n")), 3);
         QVERIFY(protokoll().endsWith(QStringLiteral("05.01.1997 12:00:00  Txt, KW Abbruch\r\n")));
         QVERIFY(!protokoll().contains(QStringLiteral("geheim")));
-        QCOMPARE(sitzung().AktuellerName, QString());
+        QCOMPARE(sitzung().tagebuch.name, QString());
         // Zwei Rückfragen, der dritte Fehlversuch endet ohne weitere Meldung.
         QCOMPARE(umgebung->dialoge().aufrufe().size(), 2);
         QCOMPARE(umgebung->dialoge().toene(),
@@ -112,8 +113,8 @@ private slots:
             d->close();
         });
         QVERIFY(KennwortpruefungMitFenster(nullptr));
-        QCOMPARE(sitzung().Lesekennwort, QStringLiteral("geheim1"));
-        QCOMPARE(sitzung().Schreibkennwort, QStringLiteral("geheim1"));
+        QCOMPARE(sitzung().tagebuch.lesekennwort, QStringLiteral("geheim1"));
+        QCOMPARE(sitzung().tagebuch.schreibkennwort, QStringLiteral("geheim1"));
         QVERIFY(protokoll().endsWith(QStringLiteral("  Txt, KW ok\r\n")));
     }
 
@@ -135,17 +136,17 @@ private slots:
         int fragenNachA_ = 0;
         for (const char* name : {"Abc", "Bcd", "Abc"}) {
             // So öffnet das Hauptfenster ein Karnelio; ob es dabei fragt, zählt fragenNachA_.
-            sitzung().AktuellerName = QString::fromLatin1(name);
-            sitzung().Lesekennwort.clear();
-            sitzung().Schreibkennwort.clear();
+            sitzung().tagebuch.name = QString::fromLatin1(name);
+            sitzung().tagebuch.lesekennwort.clear();
+            sitzung().tagebuch.schreibkennwort.clear();
             BedieneModal(QStringLiteral("PaßwortEingabe"), [&](QWidget* d) {
-                fragenNachA_ += sitzung().AktuellerName == QLatin1String("Abc");
+                fragenNachA_ += sitzung().tagebuch.name == QLatin1String("Abc");
                 Tippe(d, "TxtPWin", passendesKennwort());
                 Klicke(d, "befOk");
             });
             QVERIFY(KennwortpruefungMitFenster(nullptr));
             VerwirfBedienungen();   // ohne Frage bleibt die Bedienung ungebraucht
-            QCOMPARE(sitzung().Lesekennwort, passendesKennwort());
+            QCOMPARE(sitzung().tagebuch.lesekennwort, passendesKennwort());
         }
         QCOMPARE(fragenNachA_, fragenNachA);
         QCOMPARE(sitzung().ListeKW.isEmpty(), memo == QLatin1String("0"));
@@ -236,8 +237,8 @@ private slots:
     void schutzAufhebenSchreibtJedenTagKlar()
     {
         legeKarnelioAn(QStringLiteral("Txt"), QStringLiteral("geheim1"));
-        sitzung().Lesekennwort = QStringLiteral("geheim1");
-        sitzung().Schreibkennwort = QStringLiteral("geheim1");
+        sitzung().tagebuch.lesekennwort = QStringLiteral("geheim1");
+        sitzung().tagebuch.schreibkennwort = QStringLiteral("geheim1");
         PasswortAendern d;
         d.show();
         Klicke(&d, "befOk");   // beide Felder leer
@@ -246,8 +247,8 @@ private slots:
         for (const QDate& t : Tage)
             QCOMPARE(umgebung->leseDatei(t.toString(QStringLiteral("yyyy/")) + Tagesdatei(t, QStringLiteral("Txt"))),
                      Text(t).toLatin1());
-        QCOMPARE(sitzung().Lesekennwort, QString());
-        QCOMPARE(sitzung().Schreibkennwort, QString());
+        QCOMPARE(sitzung().tagebuch.lesekennwort, QString());
+        QCOMPARE(sitzung().tagebuch.schreibkennwort, QString());
         QVERIFY(protokoll().endsWith(QStringLiteral("  Txt, KW geändert !!!\r\n")));
     }
 
@@ -255,10 +256,10 @@ private slots:
     {
         // Der älteste Tag trägt ein anderes Kennwort: mitten im Umschreiben fragt das Programm danach.
         legeKarnelioAn(QStringLiteral("Txt"), QStringLiteral("geheim1"));
-        sitzung().Schreibkennwort = QStringLiteral("frueher9");
+        sitzung().tagebuch.schreibkennwort = QStringLiteral("frueher9");
         QVERIFY(SchreibeTag(Tagesdatei(Tage.first(), QStringLiteral("Txt")), Text(Tage.first())).ok);
-        sitzung().Lesekennwort = QStringLiteral("geheim1");
-        sitzung().Schreibkennwort = QStringLiteral("geheim1");
+        sitzung().tagebuch.lesekennwort = QStringLiteral("geheim1");
+        sitzung().tagebuch.schreibkennwort = QStringLiteral("geheim1");
 
         PasswortAendern d;
         d.show();
@@ -282,9 +283,8 @@ private slots:
         QVERIFY(geprueft);
         QVERIFY(!d.isVisible());
         QVERIFY(!d.programmEnde());
-        sitzung().KennwortFrage = nullptr;
         for (const QDate& t : Tage) {
-            sitzung().Lesekennwort = QStringLiteral("neues123");
+            sitzung().tagebuch.lesekennwort = QStringLiteral("neues123");
             const GelesenerTag tag = LeseTag(Tagesdatei(t, QStringLiteral("Txt")));
             QCOMPARE(tag.status, Lesestatus::Ok);
             QCOMPARE(tag.text, Text(t));

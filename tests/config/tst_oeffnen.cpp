@@ -1,5 +1,5 @@
 // Logik des Dialogs "Karnelio öffnen": Kürzelprüfung und vorhandene Karnelios.
-#include "config/Oeffnen.h"
+#include "config/oeffnen/Oeffnen.h"
 #include "testhilfe/Testfall.h"
 
 #include <QtTest/QTest>

@@ -1,5 +1,5 @@
 // Der Dialog "Karnelio öffnen" am Bildschirm: Freigabe von OK, Liste, Starttag, Abbrechen.
-#include "config/OeffnenDialog.h"
+#include "config/oeffnen/OeffnenDialog.h"
 #include "config/Sitzung.h"
 #include "testhilfe/Testfall.h"
 
@@ -125,7 +125,7 @@ private slots:
 
     void nurLesenSperrtDasNamensfeld()
     {
-        sitzung().NurLesen = true;
+        sitzung().tagebuch.nurLesen = true;
         waehle([](OeffnenDialog* d) { QVERIFY(!d->TxtName->isEnabled()); });
     }
 };

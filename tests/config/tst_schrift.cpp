@@ -1,5 +1,5 @@
 // Schriftbeschreibungen und die Lage des Hauptfensters.
-#include "config/Ini.h"
+#include "basis/Ini.h"
 #include "config/Schrift.h"
 #include "testhilfe/Testfall.h"
 

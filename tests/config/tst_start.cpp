@@ -1,11 +1,11 @@
 // Start des Programms: Nur-Lesen-Betrieb (auch zusammen mit der Instanzwache), anderer Benutzer, Benutzername,
 // Zähler und Versionstext.
 #include "app/Instanzwache.h"
-#include "config/Ini.h"
-#include "config/Ordner.h"
+#include "basis/Ini.h"
+#include "basis/Ordner.h"
 #include "config/Sitzung.h"
-#include "config/Start.h"
-#include "store/Datei.h"
+#include "config/start/Start.h"
+#include "basis/Datei.h"
 #include "testhilfe/Testfall.h"
 
 #include <QDirIterator>
@@ -98,9 +98,9 @@ private slots:
     {
         QFETCH(QStringList, argumente);
         QFETCH(bool, nurLesen);
-        sitzung().NurLesen = !nurLesen;
+        sitzung().tagebuch.nurLesen = !nurLesen;
         PruefeNurLesen(argumente);
-        QCOMPARE(sitzung().NurLesen, nurLesen);
+        QCOMPARE(sitzung().tagebuch.nurLesen, nurLesen);
         QVERIFY(umgebung->dialoge().aufrufe().isEmpty());
     }
 
@@ -109,15 +109,15 @@ private slots:
         umgebung->schreibeDatei(QStringLiteral("Info.Abc"), "Erstes");
         umgebung->schreibeDatei(QStringLiteral("Info.Txt"), "Zweites");
         PruefeNurLesen(QStringList{});
-        QVERIFY(!sitzung().NurLesen);
+        QVERIFY(!sitzung().tagebuch.nurLesen);
         // Nur die erste Datei "Info.*" zählt; die Rechtebits gelten auch für root.
         QFile::setPermissions(umgebung->pfad(QStringLiteral("Info.Txt")), QFile::ReadOwner | QFile::ReadGroup);
         PruefeNurLesen(QStringList{});
-        QVERIFY(!sitzung().NurLesen);
+        QVERIFY(!sitzung().tagebuch.nurLesen);
         QFile::setPermissions(umgebung->pfad(QStringLiteral("Info.Abc")), QFile::ReadOwner | QFile::ReadGroup);
         QVERIFY(IstSchreibgeschuetzt(umgebung->pfad(QStringLiteral("Info.Abc"))));
         PruefeNurLesen(QStringList{});
-        QVERIFY(sitzung().NurLesen);
+        QVERIFY(sitzung().tagebuch.nurLesen);
         QFile::setPermissions(umgebung->pfad(QStringLiteral("Info.Abc")), QFile::ReadOwner | QFile::WriteOwner);
     }
 
@@ -155,7 +155,7 @@ private slots:
         if (!meldung.isEmpty())
             umgebung->dialoge().antworte(Antwort::Ok);
         PruefeNurLesen(QStringList{});
-        QVERIFY(sitzung().NurLesen);
+        QVERIFY(sitzung().tagebuch.nurLesen);
         const auto& aufrufe = umgebung->dialoge().aufrufe();
         if (meldung.isEmpty()) {
             QVERIFY(aufrufe.isEmpty());
@@ -178,7 +178,7 @@ private slots:
             InstanzWache wache;
             QCOMPARE(wache.pruefe(), Startfolge::Weiter);
             PruefeNurLesen(QStringList{QStringLiteral("ReadOnly")});
-            QVERIFY(sitzung().NurLesen);
+            QVERIFY(sitzung().tagebuch.nurLesen);
             QCOMPARE(NetWatch(1), Startfolge::Weiter);
             ZaehleStart();
             umgebung->uhr().vorruecken(3600 * 1000);
@@ -211,7 +211,7 @@ private slots:
         if (warnt)
             umgebung->dialoge().antworte(Antwort::Nein);
         QCOMPARE(NetWatch(1), Startfolge::Weiter);
-        QVERIFY(!sitzung().NurLesen);
+        QVERIFY(!sitzung().tagebuch.nurLesen);
         QCOMPARE(umgebung->dialoge().aufrufe().size(), warnt ? 1 : 0);
         if (warnt) {
             const Aufruf a = umgebung->dialoge().aufrufe().constFirst();
@@ -243,14 +243,14 @@ private slots:
         setzeUserJetzt(QStringLiteral("Erika"), Jetzt().addSecs(-60));
         umgebung->dialoge().antworte(Antwort::Ja);
         QCOMPARE(NetWatch(1), Startfolge::Weiter);
-        QVERIFY(sitzung().NurLesen);
+        QVERIFY(sitzung().tagebuch.nurLesen);
         QCOMPARE(LeseIni(netWatch(), QStringLiteral("UserJetzt"), QStringLiteral("User")),
                  QStringLiteral("Erika"));
         const QByteArray vorher = umgebung->leseDatei(QStringLiteral("NetWatch.Ini"));
         QCOMPARE(NetWatch(0), Startfolge::Weiter);   // meldet im Nur-Lesen-Betrieb nichts ab
         QCOMPARE(umgebung->leseDatei(QStringLiteral("NetWatch.Ini")), vorher);
 
-        sitzung().NurLesen = false;
+        sitzung().tagebuch.nurLesen = false;
         umgebung->dialoge().antworte(Antwort::Abbrechen);
         QCOMPARE(NetWatch(1), Startfolge::Beenden);
         QCOMPARE(LeseIni(netWatch(), QStringLiteral("UserJetzt"), QStringLiteral("User")),
@@ -382,6 +382,33 @@ private slots:
             SchreibeIni(QString(), QString(), QStringLiteral("TitelAus"), titelAus);
         QCOMPARE(Systemlaufzeit(umgebung->pfad(QStringLiteral("uptime"))), laufzeit);
         QCOMPARE(TitelOhneWarten(laufzeit), ohneWarten);
+    }
+
+    void gueltigesSystemdatumMeldetNichts()
+    {
+        QVERIFY(PruefeSystemDatum());
+        QVERIFY(umgebung->dialoge().aufrufe().isEmpty());
+        QVERIFY(umgebung->dialoge().toene().isEmpty());
+    }
+
+    void ungueltigesSystemdatumWarntUndDerStartGehtWeiter()
+    {
+        umgebung->uhr().stelle(QDateTime());
+        umgebung->dialoge().antworte(Antwort::Ok);
+        QVERIFY(!PruefeSystemDatum());
+        QCOMPARE(umgebung->dialoge().toene(), QList<Piepton>{Piepton::Ausruf});
+        QCOMPARE(umgebung->dialoge().aufrufe().size(), 1);
+        const Aufruf a = umgebung->dialoge().aufrufe().constFirst();
+        QCOMPARE(a.titel, QStringLiteral("Aktuelles Datum / Uhrzeit ist ungültig"));
+        QCOMPARE(a.symbol, Symbol::Ausruf);
+        QCOMPARE(a.knoepfe, Knoepfe::Ok);
+        QCOMPARE(a.text,
+                 QStringLiteral("Als aktuelles Datum / Uhrzeit wird\n \nvom System gemeldet.\n\n"
+                                "Das ist aber laut Windows kein gültiges Format und unter Umständen "
+                                "wird die Software nicht fehlerfrei arbeiten.\n\nÜberprüfen Sie bitte "
+                                "Ihre Einstellungen in der\nSystemsteuerung / Ländereinstellungen / "
+                                "Datum und Zeit.\nEin typischer Fehler ist z. B. eine deutsche "
+                                "Ländereinstellung mit zusätzlicher am/pm Ausgabe."));
     }
 };
 

@@ -1,6 +1,6 @@
 // Zwei Starts des Fensterprogramms mit demselben Programmordner: der zweite endet sofort.
 #include "app/Instanzwache.h"
-#include "config/Start.h"
+#include "config/start/Start.h"
 #include "testhilfe/Testfall.h"
 
 #include <QFile>

@@ -1,16 +1,18 @@
 // Das Hauptfenster, bedient über die Namen seiner Steuerelemente.
-#include "calendar/Tagesindex.h"
-#include "config/DialogeQt.h"
-#include "config/Hilfe.h"
-#include "config/Ini.h"
-#include "config/KennwortFenster.h"
-#include "config/OeffnenDialog.h"
+#include "store/Tagesindex.h"
+#include "app/DialogeQt.h"
+#include "config/hilfe/Hilfe.h"
+#include "basis/Ini.h"
+#include "basis/Ordner.h"
+#include "config/kennwort/KennwortFenster.h"
+#include "config/oeffnen/OeffnenDialog.h"
 #include "config/Sitzung.h"
-#include "config/Start.h"
-#include "config/Titel.h"
+#include "config/start/Start.h"
+#include "config/start/Titel.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/Sitzungsende.h"
 #include "store/Schutz.h"
+#include "config/Tagebuchdienste.h"
 #include "store/Tagesspeicher.h"
 #include "testhilfe/Testfall.h"
 
@@ -44,7 +46,7 @@ class TstMain : public Testfall {
         fenster->resize(1000, 700);
         fenster->show();
         QTRY_VERIFY(text()->isEnabled());
-        QCOMPARE(sitzung().AktuellerName, QStringLiteral("Txt"));
+        QCOMPARE(sitzung().tagebuch.name, QStringLiteral("Txt"));
     }
     QPlainTextEdit* text() const { return fenster->findChild<QPlainTextEdit*>(QStringLiteral("text")); }
     QString label(const char* name) const
@@ -83,8 +85,8 @@ class TstMain : public Testfall {
     // Ein mit "geheim1" geschützter Tag im Karnelio Txt; danach ist die Sitzung wie beim Start.
     void geschuetzterTag(const QString& datei, const QString& text)
     {
-        sitzung().AktuellerName = QStringLiteral("Txt");
-        sitzung().Schreibkennwort = QStringLiteral("geheim1");
+        sitzung().tagebuch.name = QStringLiteral("Txt");
+        sitzung().tagebuch.schreibkennwort = QStringLiteral("geheim1");
         QVERIFY(SchreibeTag(datei, text).ok);
         SetzeSitzungZurueck();
         VergissKennwortschluessel();
@@ -154,7 +156,7 @@ private slots:
         starte();
         QCOMPARE(feld("Unsaved")->text(), QString());
         tippe(QStringLiteral("Hallo  "));
-        QVERIFY(fenster->Geaendert);
+        QVERIFY(fenster->Ansicht().geaendert());
         QCOMPARE(feld("Unsaved")->text(), QStringLiteral("*"));
 
         knopf(1);   // "Tag >"
@@ -167,7 +169,7 @@ private slots:
 
         knopf(0);   // "< Tag": der gesicherte Text ist wieder da
         QCOMPARE(text()->toPlainText(), QStringLiteral("Hallo"));
-        QVERIFY(!fenster->Geaendert);
+        QVERIFY(!fenster->Ansicht().geaendert());
     }
 
     void textAusLeerzeichenEntferntDieTagesdatei()
@@ -199,7 +201,7 @@ private slots:
         umgebung->schreibeDatei(QStringLiteral("1997/19970105.TXT"), "  hallo welt");
         starte();
         QCOMPARE(text()->toPlainText(), gezeigt);
-        QVERIFY(!fenster->Geaendert);
+        QVERIFY(!fenster->Ansicht().geaendert());
         QCOMPARE(feld("Unsaved")->text(), QString());
         knopf(1);
         QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970105.TXT")), QByteArray("  hallo welt"));
@@ -274,7 +276,7 @@ private slots:
         else
             this->befehl(befehl.toUtf8().constData());
         QCOMPARE(label("BezDatum"), soll);
-        QCOMPARE(fenster->AktuellesDatum, soll);
+        QCOMPARE(fenster->Ansicht().datumText(), soll);
         QCOMPARE(feld("Status")->text(), QStringLiteral("Bereit"));
     }
 
@@ -330,7 +332,8 @@ private slots:
         QCOMPARE(label("BezDatum"), QStringLiteral("05.03.1997"));
         befehl("PulEintragLetzter");
         QCOMPARE(label("BezDatum"), QStringLiteral("01.01.1999"));
-        QCOMPARE(tagesindex().IndexAktuell, 1);   // Stelle des Tages, der beim Aufbau gezeigt war
+        // Der gezeigte letzte Eintrag steht an der letzten Stelle des Index.
+        QCOMPARE(tagesindex().Stelle(fenster->Ansicht().datum()), tagesindex().TageAnzahl());
     }
 
     void geheZuFragtBeiUngueltigemDatumErneut()
@@ -386,7 +389,7 @@ private slots:
         QCOMPARE(aufrufe.last().knoepfe, Knoepfe::AbbruchWiederholenIgnorieren);
         QCOMPARE(waehrendDerFrage, QStringList{QStringLiteral("05.01.1997")});
         QCOMPARE(label("BezDatum"), QStringLiteral("05.01.1997"));
-        QCOMPARE(fenster->AktuellesDatum, QStringLiteral("05.01.1997"));
+        QCOMPARE(fenster->Ansicht().datumText(), QStringLiteral("05.01.1997"));
         QCOMPARE(text()->toPlainText(), QStringLiteral("Wichtig"));
         QCOMPARE(feld("Unsaved")->text(), QStringLiteral("*"));
 
@@ -437,8 +440,8 @@ private slots:
     void unklarerSchutzSpeichertNichtUngeschuetzt()
     {
         beschreibung();
-        sitzung().AktuellerName = QStringLiteral("Txt");
-        sitzung().Schreibkennwort = QStringLiteral("frueher9");
+        sitzung().tagebuch.name = QStringLiteral("Txt");
+        sitzung().tagebuch.schreibkennwort = QStringLiteral("frueher9");
         QVERIFY(SchreibeTag(QStringLiteral("19961231.TXT"), QStringLiteral("Silvester")).ok);
         SetzeSitzungZurueck();
         umgebung->schreibeDatei(QStringLiteral("1997/19970104.TXT"), "offen");
@@ -471,7 +474,7 @@ private slots:
         QVERIFY(text()->isReadOnly());
         QCOMPARE(text()->toPlainText(), QString());
         QTest::keyClicks(text(), QStringLiteral("x"));
-        QVERIFY(!fenster->Geaendert);
+        QVERIFY(!fenster->Ansicht().geaendert());
         knopf(1);
         QVERIFY(!text()->isReadOnly());
         QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970106.TXT")),
@@ -484,11 +487,11 @@ private slots:
         umgebung->schreibeDatei(QStringLiteral("Info.Abc"), "Anderes\r\n");
         starte();
         tippe(QStringLiteral("Noch offen"));
-        sitzung().AktuellerName = QStringLiteral("Abc");
+        sitzung().tagebuch.name = QStringLiteral("Abc");
         fenster->OeffneKarnelio(QDate(1997, 1, 5));
         QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970105.TXT")), QByteArray("Noch offen"));
         QVERIFY(!umgebung->gibtEs(QStringLiteral("1997/19970105.ABC")));
-        QCOMPARE(fenster->TagesDatei, QStringLiteral("19970105.ABC"));
+        QCOMPARE(fenster->Ansicht().datei(), QStringLiteral("19970105.ABC"));
         QCOMPARE(text()->toPlainText(), QString());
         QCOMPARE(fenster->windowTitle(), QStringLiteral("Anderes"));
     }
@@ -714,7 +717,7 @@ private slots:
         text()->setTextCursor(c);
         tippe(QStringLiteral("!"));
         QTest::keyClick(text(), Qt::Key_Backspace);
-        QVERIFY(fenster->Geaendert);
+        QVERIFY(fenster->Ansicht().geaendert());
         knopf(1);
         knopf(0);
         QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970105.TXT")), kaputt);
@@ -739,25 +742,25 @@ private slots:
         starte();
         gehe("01.01.1997");
         QCOMPARE(text()->toPlainText(), QStringLiteral("Geheim"));
-        QCOMPARE(sitzung().Lesekennwort, QStringLiteral("geheim1"));
+        QCOMPARE(sitzung().tagebuch.lesekennwort, QStringLiteral("geheim1"));
         QVERIFY(GemerkteKennwortschluessel() > 0);
 
         umgebung->dialoge().antworteEingabe(std::nullopt);   // Beschreibung des neuen Karnelios
-        sitzung().AktuellerName = QStringLiteral("Abc");
+        sitzung().tagebuch.name = QStringLiteral("Abc");
         fenster->OeffneKarnelio(QDate(1997, 1, 5));
-        QCOMPARE(sitzung().AktuellerName, QStringLiteral("Abc"));
-        QVERIFY(sitzung().Lesekennwort.isEmpty() && sitzung().Schreibkennwort.isEmpty());
+        QCOMPARE(sitzung().tagebuch.name, QStringLiteral("Abc"));
+        QVERIFY(sitzung().tagebuch.lesekennwort.isEmpty() && sitzung().tagebuch.schreibkennwort.isEmpty());
         QCOMPARE(GemerkteKennwortschluessel(), 0);
 
         // Zurück zu Txt (Kennwort aus dem Speicher), dann Programmende: alles vergessen.
-        sitzung().AktuellerName = QStringLiteral("Txt");
+        sitzung().tagebuch.name = QStringLiteral("Txt");
         fenster->OeffneKarnelio(QDate(1997, 1, 1));
         QCOMPARE(text()->toPlainText(), QStringLiteral("Geheim"));
         QVERIFY(GemerkteKennwortschluessel() > 0);
         fenster->beenden = [](int) {};
         fenster.reset();
         QCOMPARE(GemerkteKennwortschluessel(), 0);
-        QVERIFY(sitzung().Lesekennwort.isEmpty() && sitzung().ListeKW.isEmpty());
+        QVERIFY(sitzung().tagebuch.lesekennwort.isEmpty() && sitzung().ListeKW.isEmpty());
     }
 
     // Ein Signal sichert den Tag und läuft durch dieselben Endschritte wie "Beenden", ohne etwas
@@ -810,7 +813,7 @@ private slots:
         QVERIFY(beendet.isEmpty());
         QVERIFY(fenster->isVisible());
         QCOMPARE(text()->toPlainText(), QStringLiteral("Nicht verlieren"));
-        QVERIFY(fenster->Geaendert);
+        QVERIFY(fenster->Ansicht().geaendert());
     }
 
     // Nur-Lesen: der Text lässt sich nicht ändern (markieren geht), die Statuszeile sagt es.
@@ -821,12 +824,12 @@ private slots:
         umgebung->schreibeDatei(QStringLiteral("READONLY.TXT"), "");
         umgebung->dialoge().antworte(Antwort::Ok);   // Hinweis auf den Nur-Lesen-Betrieb
         starte();
-        QVERIFY(sitzung().NurLesen);
+        QVERIFY(sitzung().tagebuch.nurLesen);
         QVERIFY(text()->isReadOnly());
         QCOMPARE(feld("Unsaved")->text(), QStringLiteral("schreibgeschützt"));
         tippe(QStringLiteral("neu"));
         QCOMPARE(text()->toPlainText(), QStringLiteral("Alter Text"));
-        QVERIFY(!fenster->Geaendert);
+        QVERIFY(!fenster->Ansicht().geaendert());
         text()->selectAll();
         QCOMPARE(text()->textCursor().selectedText(), QStringLiteral("Alter Text"));
         knopf(1);
@@ -841,13 +844,13 @@ private slots:
         umgebung->schreibeDatei(QStringLiteral("Info.Abc"), "Arbeit\r\n");
         umgebung->schreibeDatei(QStringLiteral("1997/19970101.ABC"), "alt");
         starte();
-        sitzung().AktuellerName = QStringLiteral("Abc");
+        sitzung().tagebuch.name = QStringLiteral("Abc");
         fenster->OeffneKarnelio(fenster->GezeigtesDatum());
         umgebung->dialoge().antworte(Antwort::Ok);
         // Nach dem Löschen kommt "Karnelio öffnen"; die Wahl wird abgebrochen.
         BedieneModal(QStringLiteral("OeffnenDialog"), [](QWidget* w) { w->close(); });
         befehl("mnuKrLöschen");
-        QCOMPARE(sitzung().AktuellerName, QStringLiteral("Txt"));
+        QCOMPARE(sitzung().tagebuch.name, QStringLiteral("Txt"));
         QVERIFY(!umgebung->gibtEs(QStringLiteral("1997/19970101.ABC")));
         for (int i = 0; i < 4; ++i)
             QVERIFY(!LeseIni(QString(), QString(), QStringLiteral("MnuZuletzt%1").arg(i)).endsWith(QStringLiteral("- Abc")));

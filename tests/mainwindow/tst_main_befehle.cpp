@@ -1,7 +1,7 @@
 // Die Befehle der Menüs am Hauptfenster: Bearbeiten, Rückgängig, Autosave, Öffnen, die zuletzt
 // benutzten Karnelios, Hypersprung und Doppelklick, Info, Zufallstage.
-#include "config/Ini.h"
-#include "config/OeffnenDialog.h"
+#include "basis/Ini.h"
+#include "config/oeffnen/OeffnenDialog.h"
 #include "config/Sitzung.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/Menues.h"
@@ -101,7 +101,7 @@ class TstMainBefehle : public Testfall {
     }
     void oeffne(const QString& name)
     {
-        sitzung().AktuellerName = name;
+        sitzung().tagebuch.name = name;
         fenster->OeffneKarnelio(fenster->GezeigtesDatum());
     }
 
@@ -126,11 +126,11 @@ private slots:
         QCOMPARE(text()->toPlainText(), QStringLiteral("A\nb\nc"));
 
         text()->setPlainText(QStringLiteral("eins\n zwei"));
-        fenster->Geaendert = false;
+        fenster->Ansicht().setzeGeaendert(false);
         text()->selectAll();
         befehl("mnuMarkCRdel");
         QCOMPARE(text()->toPlainText(), QStringLiteral("eins zwei"));
-        QVERIFY(fenster->Geaendert);
+        QVERIFY(fenster->Ansicht().geaendert());
         QCOMPARE(ungesichert(), QStringLiteral("*"));
     }
 
@@ -156,7 +156,7 @@ private slots:
         starte();
         befehl("mnuUndo");
         QCOMPARE(text()->toPlainText(), QStringLiteral("geladen"));
-        QVERIFY(!fenster->Geaendert);
+        QVERIFY(!fenster->Ansicht().geaendert());
         QCOMPARE(ungesichert(), QString());
 
         QTextCursor c = text()->textCursor();
@@ -165,11 +165,11 @@ private slots:
         tippe(QStringLiteral(" und getippt"));
         befehl("mnuUndo");
         QCOMPARE(text()->toPlainText(), QStringLiteral("geladen"));
-        QVERIFY(fenster->Geaendert);
+        QVERIFY(fenster->Ansicht().geaendert());
         QCOMPARE(ungesichert(), QStringLiteral("*"));
         befehl("mnuUndo");
         QCOMPARE(text()->toPlainText(), QStringLiteral("geladen und getippt"));
-        QVERIFY(fenster->Geaendert);
+        QVERIFY(fenster->Ansicht().geaendert());
     }
 
     void autosaveNachEinerMinuteDannAlleDrei()
@@ -217,7 +217,7 @@ private slots:
         for (const char* n : {"mnuDateEinfg", "mnuUhrEinfg", "mnuZAeinfg", "PulAusschneiden", "mnuUndo"})
             befehl(n);
         QCOMPARE(text()->toPlainText(), QString());
-        QVERIFY(!fenster->Geaendert);
+        QVERIFY(!fenster->Ansicht().geaendert());
     }
 
     void tabWirdGeschluckt()
@@ -243,11 +243,11 @@ private slots:
         // Ausschneiden einer leeren Markierung über den Knopf: leere Ablage, Tag gilt als geändert.
         umgebung->uhr().vorruecken(60000);
         fenster->ZeitAutosave_Timer();
-        QVERIFY(!fenster->Geaendert);
+        QVERIFY(!fenster->Ansicht().geaendert());
         fenster->Befehle().knopf(QStringLiteral("Ausschneiden"))->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QString());
         QCOMPARE(text()->toPlainText(), QStringLiteral("abc def"));
-        QVERIFY(fenster->Geaendert);
+        QVERIFY(fenster->Ansicht().geaendert());
         befehl("PulAllesMarkieren");
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("abc def"));
     }
@@ -274,7 +274,7 @@ private slots:
     void kennwortschutzImNurLesenGesperrt()
     {
         starte();
-        sitzung().NurLesen = true;
+        sitzung().tagebuch.nurLesen = true;
         emit fenster->Menue(QStringLiteral("PulDatei"))->aboutToShow();
         QVERIFY(!aktion("PulKennwortschutz")->isEnabled());
     }
@@ -290,7 +290,7 @@ private slots:
             d->BefAbbrechen->click();
         });
         befehl("PulLaden");
-        QCOMPARE(sitzung().AktuellerName, QStringLiteral("Txt"));
+        QCOMPARE(sitzung().tagebuch.name, QStringLiteral("Txt"));
         QCOMPARE(datum(), QStringLiteral("12.05.1997"));
 
         imOeffnenDialog([](OeffnenDialog* d) {
@@ -299,7 +299,7 @@ private slots:
             d->BefOk->click();
         });
         befehl("PulLaden");
-        QCOMPARE(sitzung().AktuellerName, QStringLiteral("Abc"));
+        QCOMPARE(sitzung().tagebuch.name, QStringLiteral("Abc"));
         QCOMPARE(datum(), QStringLiteral("12.05.1997"));
         QCOMPARE(fenster->windowTitle(), QStringLiteral("Arbeit"));
     }
@@ -315,7 +315,7 @@ private slots:
         QCOMPARE(LeseIni(QString(), QString(), QStringLiteral("MnuZuletzt2")), QStringLiteral("&3"));
         // Ein Eintrag öffnet sein Karnelio am gezeigten Tag.
         aktion("mnuZuletzt_1")->trigger();
-        QCOMPARE(sitzung().AktuellerName, QStringLiteral("Abc"));
+        QCOMPARE(sitzung().tagebuch.name, QStringLiteral("Abc"));
     }
 
     void zuletztFuenfVerdraengenDasErsteUndBleibenNachNeustart()
@@ -344,7 +344,7 @@ private slots:
         starte();
         QVERIFY(zuletzt().at(1).endsWith(QStringLiteral(" - Abc")));
         aktion("mnuZuletzt_1")->trigger();
-        QCOMPARE(sitzung().AktuellerName, QStringLiteral("Abc"));
+        QCOMPARE(sitzung().tagebuch.name, QStringLiteral("Abc"));
     }
 
     // Das Menü zeigt eine gekürzte Beschreibung mit "&" als Zeichen; der gespeicherte Eintrag
@@ -364,7 +364,7 @@ private slots:
         QCOMPARE(zuletzt().at(0), QStringLiteral("&1 Kurz - Abc"));
         oeffne(QStringLiteral("Txt"));
         aktion("mnuZuletzt_1")->trigger();
-        QCOMPARE(sitzung().AktuellerName, QStringLiteral("Abc"));
+        QCOMPARE(sitzung().tagebuch.name, QStringLiteral("Abc"));
     }
 
     void zuletztOhneInfoDateiMeldet()
@@ -375,7 +375,7 @@ private slots:
         oeffne(QStringLiteral("Txt"));
         QVERIFY(QFile::remove(umgebung->pfad(QStringLiteral("Info.Abc"))));
         aktion("mnuZuletzt_1")->trigger();
-        QCOMPARE(sitzung().AktuellerName, QStringLiteral("Txt"));
+        QCOMPARE(sitzung().tagebuch.name, QStringLiteral("Txt"));
         const Aufruf a = umgebung->dialoge().aufrufe().constLast();
         QCOMPARE(a.titel, QStringLiteral("Karnelio nicht gefunden"));
         QCOMPARE(a.text, QStringLiteral("Kann das zuletzt benutzte Karnelio »Abc« nicht finden."));
@@ -412,7 +412,7 @@ private slots:
         umgebung->schreibeDatei(QStringLiteral("1997/19970305.TXT"), tagestext.toUtf8());
         starte();
         doppelklickAuf(stelle);
-        QCOMPARE(sitzung().AktuellerName, name);
+        QCOMPARE(sitzung().tagebuch.name, name);
         QCOMPARE(this->datum(), datum);
         const QList<Aufruf>& aufrufe = umgebung->dialoge().aufrufe();
         if (meldung.isEmpty()) {
@@ -521,7 +521,7 @@ private slots:
             text()->setPlainText(tagestext);
         else
             text()->clear();
-        fenster->Geaendert = !tagestext.isEmpty();
+        fenster->Ansicht().setzeGeaendert(!tagestext.isEmpty());
         markiere(anfang, ende);
         QApplication::clipboard()->setText(QStringLiteral("ABLAGE"));
         QTest::keyClick(text(), Qt::Key(taste), Qt::KeyboardModifiers(mod));
@@ -529,7 +529,7 @@ private slots:
         QCOMPARE(text()->toPlainText(), soll);
         if (!ablage.isNull())
             QCOMPARE(QApplication::clipboard()->text(), ablage);
-        fenster->Geaendert = false;   // nichts mehr sichern
+        fenster->Ansicht().setzeGeaendert(false);   // nichts mehr sichern
     }
 
     void tastenkuerzelMitFenstern()
@@ -562,7 +562,7 @@ private slots:
         QCOMPARE(text()->toPlainText().size(), 3);
         // Strg+G: "Gehe zu" fragt nach dem Datum.
         umgebung->dialoge().antworteEingabe(QStringLiteral("24.12.1997"));
-        fenster->Geaendert = false;
+        fenster->Ansicht().setzeGeaendert(false);
         aktiviere();
         QTest::keyClick(text(), Qt::Key_G, Qt::ControlModifier);
         QCOMPARE(datum(), QStringLiteral("24.12.1997"));

@@ -20,7 +20,7 @@ private slots:
     void init()
     {
         beginne();
-        sitzung().AktuellerName = QStringLiteral("Txt");
+        sitzung().tagebuch.name = QStringLiteral("Txt");
     }
     void cleanup() { beende(); }
 

@@ -1,5 +1,5 @@
 // Das Fenster "Tagesinformationen": zeigt den Text und gibt die Markierung zurück.
-#include "calendar/TagesinfosFenster.h"
+#include "mainwindow/TagesinfosFenster.h"
 #include "config/Schrift.h"
 #include "testhilfe/Testfall.h"
 

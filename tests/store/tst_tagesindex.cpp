@@ -1,8 +1,9 @@
-// Der Tagesindex: Durchsicht der Jahresordner, Sortierung, IndexAktuell, Ungültigwerden,
+// Der Tagesindex: Durchsicht der Jahresordner, Sortierung, Stelle eines Tages, Ungültigwerden,
 // Kapazitätsgrenze.
-#include "calendar/Tagesindex.h"
-#include "config/Ini.h"
+#include "store/Tagesindex.h"
+#include "basis/Ini.h"
 #include "config/Sitzung.h"
+#include "config/Tagebuchdienste.h"
 #include "store/Tagesspeicher.h"
 #include "testhilfe/Testfall.h"
 
@@ -22,19 +23,17 @@ private slots:
     void init()
     {
         beginne();
-        sitzung().AktuellerName = QStringLiteral("Txt");
-        tagesindex().gezeigterTag = QDate();
+        sitzung().tagebuch.name = QStringLiteral("Txt");
     }
     void cleanup() { beende(); }
 
     void karnelioOhneTageIstLeer()
     {
         QDir(umgebung->programmordner()).mkpath(QStringLiteral("1997"));
-        tagesindex().gezeigterTag = QDate(1997, 1, 5);
         ErstelleTagesliste(true);
         QCOMPARE(tagesindex().TageAnzahl(), 0);
-        QCOMPARE(tagesindex().IndexAktuell, 1);
-        QCOMPARE(sitzung().IndexStand, 2);
+        QCOMPARE(tagesindex().Stelle(QDate(1997, 1, 5)), 1);
+        QCOMPARE(tagesindex().stand(), 2);
         QCOMPARE(LeseIni(QString(), QString(), QStringLiteral("SWTageN")), QStringLiteral("0"));
     }
 
@@ -49,19 +48,19 @@ private slots:
                                   "2201/22010101.TXT",
                                   "19970106.TXT"})        // nicht im Jahresordner
             umgebung->schreibeDatei(QString::fromLatin1(datei), "x");
-        tagesindex().gezeigterTag = QDate(1997, 1, 5);
 
         ErstelleTagesliste(false);
-        QCOMPARE(sitzung().IndexStand, 1);
+        QCOMPARE(tagesindex().stand(), 1);
         QCOMPARE(tagesindex().TageAnzahl(), 3);
         // unsortiert nach Jahren geordnet: 1996 vor 1997
         QCOMPARE(tagesindex().schluessel(1), 19961231);
         QCOMPARE(LeseIni(QString(), QString(), QStringLiteral("SWTageN")), QStringLiteral("3"));
 
         ErstelleTagesliste(true);
-        QCOMPARE(sitzung().IndexStand, 2);
+        QCOMPARE(tagesindex().stand(), 2);
         QCOMPARE(schluessel(), (QList<qint32>{19961231, 19970103, 19970105}));
-        QCOMPARE(tagesindex().IndexAktuell, 3);
+        QCOMPARE(tagesindex().Stelle(QDate(1997, 1, 5)), 3);
+        QCOMPARE(tagesindex().Stelle(QDate(1997, 1, 4)), 1);   // ohne Eintrag
     }
 
     void schreibenUndKarneliowechselMachenDenIndexUngueltig()
@@ -71,14 +70,13 @@ private slots:
         QCOMPARE(tagesindex().TageAnzahl(), 1);
 
         QVERIFY(SchreibeTag(QStringLiteral("19970102.TXT"), QStringLiteral("neu")).ok);
-        QCOMPARE(sitzung().IndexStand, 0);
-        tagesindex().gezeigterTag = QDate(1997, 1, 2);
+        QCOMPARE(tagesindex().stand(), 0);
         ErstelleTagesliste(true);
         QCOMPARE(schluessel(), (QList<qint32>{19970102, 19970105}));
-        QCOMPARE(tagesindex().IndexAktuell, 1);
+        QCOMPARE(tagesindex().Stelle(QDate(1997, 1, 2)), 1);
 
         // Ein anderes Karnelio wird neu durchsucht, auch wenn niemand den Stand zurücksetzt.
-        sitzung().AktuellerName = QStringLiteral("Abc");
+        sitzung().tagebuch.name = QStringLiteral("Abc");
         ErstelleTagesliste(true);
         QCOMPARE(tagesindex().TageAnzahl(), 0);
     }

@@ -1,9 +1,10 @@
 // Tagesdateien: Namen, Lesen und Schreiben (auch geschützt), beschädigte Dateien,
 // Beschreibung und die Umstellung auf Jahresordner.
-#include "config/Ordner.h"
+#include "basis/Ordner.h"
 #include "config/Sitzung.h"
 #include "store/Schreibsperre.h"
 #include "store/Schutz.h"
+#include "config/Tagebuchdienste.h"
 #include "store/Tagesspeicher.h"
 #include "testhilfe/KleinePlatte.h"
 #include "testhilfe/Testfall.h"
@@ -38,11 +39,7 @@ class TstTagesspeicher : public Testfall {
 
 private slots:
     void init() { beginne(); }
-    void cleanup()
-    {
-        SetzeTitelanzeige(nullptr);
-        beende();
-    }
+    void cleanup() { beende(); }
 
     void namenUndPfad()
     {
@@ -55,10 +52,12 @@ private slots:
 
     void ungeschuetztFuenfBytes()
     {
-        sitzung().IndexStand = 7;
+        sitzung().tagebuch.name = QStringLiteral("Txt");
+        ErstelleTagesliste(true);
+        QCOMPARE(tagesindex().stand(), 2);
         QVERIFY(SchreibeTag(Tag, QStringLiteral("Heute")).ok);
         QCOMPARE(umgebung->leseDatei(TagDatei), QByteArray("Heute"));
-        QCOMPARE(sitzung().IndexStand, 0);
+        QCOMPARE(tagesindex().stand(), 0);
         const GelesenerTag t = LeseTag(Tag);
         QCOMPARE(t.status, Lesestatus::Ok);
         QCOMPARE(t.text, QStringLiteral("Heute"));
@@ -76,7 +75,7 @@ private slots:
 
     void geschuetzt45Bytes()
     {
-        sitzung().Schreibkennwort = QStringLiteral("abc");
+        sitzung().tagebuch.schreibkennwort = QStringLiteral("abc");
         QVERIFY(SchreibeTag(Tag, QStringLiteral("Heute")).ok);
         const QByteArray datei = umgebung->leseDatei(TagDatei);
         QCOMPARE(datei.size(), 45);
@@ -90,7 +89,7 @@ private slots:
         QCOMPARE(nochmal.size(), 45);
         QVERIFY(nochmal.mid(25) != datei.mid(25));
 
-        sitzung().Lesekennwort = QStringLiteral("abc");
+        sitzung().tagebuch.lesekennwort = QStringLiteral("abc");
         const GelesenerTag t = LeseTag(Tag);
         QCOMPARE(t.status, Lesestatus::Ok);
         QCOMPARE(t.text, QStringLiteral("Heute"));
@@ -114,18 +113,19 @@ private slots:
         QFETCH(bool, mitFrage);
         QFETCH(int, status);
         QFETCH(int, fragen);
-        sitzung().Schreibkennwort = QStringLiteral("abc");
+        sitzung().tagebuch.schreibkennwort = QStringLiteral("abc");
         QVERIFY(SchreibeTag(Tag, QStringLiteral("Heute")).ok);
-        sitzung().Lesekennwort = lesekennwort;
+        sitzung().tagebuch.lesekennwort = lesekennwort;
         int gefragt = 0;
+        Kennwortfrage frage;
         if (mitFrage)
-            sitzung().KennwortFrage = [&](const QString& datei) {
+            frage = [&](const QString& datei) {
                 ++gefragt;
                 [&] { QCOMPARE(datei, Tag); }();
-                sitzung().Lesekennwort = QStringLiteral("abc");
+                sitzung().tagebuch.lesekennwort = QStringLiteral("abc");
                 return true;
             };
-        const GelesenerTag t = LeseTag(Tag);
+        const GelesenerTag t = LeseTag(Tag, frage);
         QCOMPARE(int(t.status), status);
         QCOMPARE(gefragt, fragen);
         if (t.status == Lesestatus::Gesperrt) {
@@ -139,12 +139,19 @@ private slots:
 
     void frageOhneErfolgGibtAuf()
     {
-        sitzung().Schreibkennwort = QStringLiteral("abc");
+        sitzung().tagebuch.schreibkennwort = QStringLiteral("abc");
         QVERIFY(SchreibeTag(Tag, QStringLiteral("Heute")).ok);
-        sitzung().Lesekennwort = QStringLiteral("xyz");
+        sitzung().tagebuch.lesekennwort = QStringLiteral("xyz");
         int gefragt = 0;
-        sitzung().KennwortFrage = [&](const QString&) { return ++gefragt < 100; };  // immer falsch
-        QCOMPARE(LeseTag(Tag).status, Lesestatus::Gesperrt);
+        const Kennwortfrage frage = [&](const QString&) { return ++gefragt < 100; };  // immer falsch
+        QCOMPARE(LeseTag(Tag, frage).status, Lesestatus::Gesperrt);
+        // Ohne Sitzung: das Karnelio selbst fragt nie, es meldet die Sperre.
+        Tagebuch eigenes;
+        eigenes.name = QStringLiteral("Txt");
+        eigenes.lesekennwort = QStringLiteral("abc");
+        QCOMPARE(LeseTag(eigenes, Tag).text, QStringLiteral("Heute"));
+        eigenes.lesekennwort = QStringLiteral("xyz");
+        QCOMPARE(LeseTag(eigenes, Tag).status, Lesestatus::Gesperrt);
         QVERIFY(gefragt <= 4);
     }
 
@@ -161,11 +168,12 @@ private slots:
 
     void nurLesenSchreibtNichts()
     {
-        sitzung().NurLesen = true;
-        sitzung().IndexStand = 3;
+        sitzung().tagebuch.name = QStringLiteral("Txt");
+        ErstelleTagesliste(true);
+        sitzung().tagebuch.nurLesen = true;
         QVERIFY(SchreibeTag(Tag, QStringLiteral("Heute")).ok);
         QVERIFY(!umgebung->gibtEs(QStringLiteral("1997")));
-        QCOMPARE(sitzung().IndexStand, 3);
+        QCOMPARE(tagesindex().stand(), 2);
     }
 
     void zeichen_data()
@@ -184,8 +192,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, kennwort);
         QFETCH(int, bytes);
-        sitzung().Schreibkennwort = kennwort;
-        sitzung().Lesekennwort = kennwort;
+        sitzung().tagebuch.schreibkennwort = kennwort;
+        sitzung().tagebuch.lesekennwort = kennwort;
         QVERIFY(SchreibeTag(Tag, text).ok);
         if (bytes >= 0)
             QCOMPARE(umgebung->leseDatei(TagDatei).size(), bytes);
@@ -221,7 +229,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, neuerText);
         umgebung->schreibeDatei(TagDatei, inhalt);
-        sitzung().Lesekennwort = QStringLiteral("abc");
+        sitzung().tagebuch.lesekennwort = QStringLiteral("abc");
         const GelesenerTag t = LeseTag(Tag);
         QCOMPARE(int(t.status), status);
         QVERIFY(t.text.isEmpty());
@@ -240,14 +248,14 @@ private slots:
     void bekanntesKennwortUeberschreibtOhneAufbewahren()
     {
         // So schreibt ein Kennwortwechsel: lesen mit dem alten, schreiben mit dem neuen.
-        sitzung().Schreibkennwort = QStringLiteral("alt");
+        sitzung().tagebuch.schreibkennwort = QStringLiteral("alt");
         QVERIFY(SchreibeTag(Tag, QStringLiteral("Heute")).ok);
-        sitzung().Lesekennwort = QStringLiteral("alt");
-        sitzung().Schreibkennwort = QStringLiteral("neu");
+        sitzung().tagebuch.lesekennwort = QStringLiteral("alt");
+        sitzung().tagebuch.schreibkennwort = QStringLiteral("neu");
         QVERIFY(SchreibeTag(Tag, QStringLiteral("Heute")).ok);
         QVERIFY(beiseitegelegt().isEmpty());
         QCOMPARE(LeseTag(Tag).status, Lesestatus::Gesperrt);
-        sitzung().Lesekennwort = QStringLiteral("neu");
+        sitzung().tagebuch.lesekennwort = QStringLiteral("neu");
         QCOMPARE(LeseTag(Tag).text, QStringLiteral("Heute"));
     }
 
@@ -388,7 +396,7 @@ private slots:
         QCOMPARE(QDir(umgebung->pfad(QStringLiteral("2020"))).entryList(QDir::Files | QDir::Hidden), QStringList{tag});
 
         // Die Beschreibung ebenso.
-        sitzung().AktuellerName = QStringLiteral("Txt");
+        sitzung().tagebuch.name = QStringLiteral("Txt");
         umgebung->dialoge().antworteEingabe(QString(laenge, QLatin1Char('b')));
         const Schreibergebnis b = Beschreiben();
         QVERIFY(!b.ok);
@@ -428,28 +436,22 @@ private slots:
         QFETCH(QString, titel);
         if (!info.isEmpty())
             umgebung->schreibeDatei(QStringLiteral("Info.TXT"), info);
-        sitzung().AktuellerName = QStringLiteral("TXT");
-        sitzung().NurLesen = nurLesen;
-        QString gezeigt;
-        SetzeTitelanzeige([&](const QString& t) { gezeigt = t; });
+        sitzung().tagebuch.name = QStringLiteral("TXT");
+        sitzung().tagebuch.nurLesen = nurLesen;
+        QCOMPARE(LeseBeschreibung(QStringLiteral("txt")), beschreibung);
         QString name = QStringLiteral("txt");
-        QCOMPARE(LeseBeschreibung(name, 0), beschreibung);
-        QVERIFY(gezeigt.isEmpty());
-        QCOMPARE(LeseBeschreibung(name, 1), beschreibung);
-        QCOMPARE(gezeigt, titel);
+        QCOMPARE(OffeneBeschreibung(name), beschreibung);
+        QCOMPARE(Fenstertitel(beschreibung, name), titel);
         QCOMPARE(name, QStringLiteral("Txt"));
-        QCOMPARE(sitzung().AktuellerName, QStringLiteral("Txt"));
+        QCOMPARE(sitzung().tagebuch.name, QStringLiteral("Txt"));
     }
 
     void ohneOffenesKarnelioKeineBeschreibung()
     {
         umgebung->schreibeDatei(QStringLiteral("Info.Txt"), "da\r\n");
-        bool gezeigt = false;
-        SetzeTitelanzeige([&](const QString&) { gezeigt = true; });
         QString name = QStringLiteral("TXT");
-        QCOMPARE(LeseBeschreibung(name, 1), QString());
+        QCOMPARE(OffeneBeschreibung(name), QString());
         QCOMPARE(name, QStringLiteral("TXT"));
-        QVERIFY(!gezeigt);
         QVERIFY(Beschreiben().ok);
         QVERIFY(umgebung->dialoge().aufrufe().isEmpty());
     }
@@ -475,9 +477,7 @@ private slots:
         QFETCH(QByteArray, nachher);
         if (!vorher.isEmpty())
             umgebung->schreibeDatei(QStringLiteral("Info.Txt"), vorher);
-        sitzung().AktuellerName = QStringLiteral("Txt");
-        QString titel;
-        SetzeTitelanzeige([&](const QString& t) { titel = t; });
+        sitzung().tagebuch.name = QStringLiteral("Txt");
         umgebung->dialoge().antworteEingabe(antwort);
         QVERIFY(Beschreiben().ok);
         const Aufruf a = umgebung->dialoge().aufrufe().value(0);
@@ -486,7 +486,8 @@ private slots:
         QCOMPARE(a.text, QStringLiteral("Geben Sie bitte eine Beschreibung zum Karnelio »Txt« ein."));
         QCOMPARE(a.vorgabe, vorgabe);
         QCOMPARE(umgebung->leseDatei(QStringLiteral("Info.Txt")), nachher);
-        QCOMPARE(titel, QString::fromLatin1(nachher.chopped(2)));
+        QString name = sitzung().tagebuch.name;
+        QCOMPARE(OffeneBeschreibung(name), QString::fromLatin1(nachher.chopped(2)));
     }
 
     void umstellungJa()
@@ -570,7 +571,7 @@ private slots:
         QVERIFY(KennwortPasst(feld, QStringLiteral("abc"), QStringLiteral("TXT"), Tag));
         QVERIFY(!KennwortPasst(feld, QStringLiteral("abd"), QStringLiteral("TXT"), Tag));
 
-        sitzung().Schreibkennwort = QStringLiteral("abc");
+        sitzung().tagebuch.schreibkennwort = QStringLiteral("abc");
         QVERIFY(SchreibeTag(Tag, QStringLiteral("Heute")).ok);
         const std::optional<QByteArray> gespeichert = GespeichertesKennwortfeld(Tag);
         QVERIFY(gespeichert.has_value());
@@ -603,8 +604,8 @@ private slots:
     void fuehrendesFeffBleibt()
     {
         QFETCH(QString, kennwort);
-        sitzung().Schreibkennwort = kennwort;
-        sitzung().Lesekennwort = kennwort;
+        sitzung().tagebuch.schreibkennwort = kennwort;
+        sitzung().tagebuch.lesekennwort = kennwort;
         for (const QString& text : {QStringLiteral("\uFEFFHallo"), QStringLiteral("\uFEFF"),
                                     QStringLiteral("\uFEFF\uFEFFa\uFEFF"), QStringLiteral("a\uFEFF")}) {
             QVERIFY(SchreibeTag(Tag, text).ok);
@@ -660,7 +661,7 @@ private slots:
         QVERIFY(!t.geschuetzt);
         QCOMPARE(LeseTagesschutz(Tag).art, Tagesart::Ungeschuetzt);
         // Geschützt gespeichert und wieder gelesen: ebenso.
-        sitzung().Schreibkennwort = sitzung().Lesekennwort = QStringLiteral("abc");
+        sitzung().tagebuch.schreibkennwort = sitzung().tagebuch.lesekennwort = QStringLiteral("abc");
         QVERIFY(SchreibeTag(Tag, text).ok);
         QCOMPARE(LeseTag(Tag).text, text);
     }
@@ -669,7 +670,7 @@ private slots:
     // dort "mit einem anderen Kennwort geschützt" und zeigt keinen Unsinn.
     void kopieUnterAnderemDatumIstGesperrt()
     {
-        sitzung().Schreibkennwort = sitzung().Lesekennwort = QStringLiteral("abc");
+        sitzung().tagebuch.schreibkennwort = sitzung().tagebuch.lesekennwort = QStringLiteral("abc");
         QVERIFY(SchreibeTag(Tag, QStringLiteral("Heute im Garten")).ok);
         const QByteArray datei = umgebung->leseDatei(TagDatei);
         QCOMPARE(datei.size(), 25 + 15 + 15);
@@ -700,14 +701,14 @@ private slots:
         umgebung->schreibeDatei(TagDatei, alt);
         const QByteArray k = Kennwortschluessel(QStringLiteral("geheim1"), QStringLiteral("TXT"));
         QCOMPARE(PruefeFeld(*GespeichertesKennwortfeld(Tag), k, Tag), Feldform::AlteForm);
-        sitzung().Lesekennwort = sitzung().Schreibkennwort = QStringLiteral("geheim1");
+        sitzung().tagebuch.lesekennwort = sitzung().tagebuch.schreibkennwort = QStringLiteral("geheim1");
         GelesenerTag t = LeseTag(Tag);
         QCOMPARE(t.status, Lesestatus::Ok);
         QCOMPARE(t.text, QStringLiteral("Heute"));
-        sitzung().Lesekennwort = QStringLiteral("geheim2");
+        sitzung().tagebuch.lesekennwort = QStringLiteral("geheim2");
         QCOMPARE(LeseTag(Tag).status, Lesestatus::Gesperrt);
 
-        sitzung().Lesekennwort = QStringLiteral("geheim1");
+        sitzung().tagebuch.lesekennwort = QStringLiteral("geheim1");
         QVERIFY(SchreibeTag(Tag, QStringLiteral("Heute")).ok);
         QVERIFY(beiseitegelegt().isEmpty());
         QCOMPARE(PruefeFeld(*GespeichertesKennwortfeld(Tag), k, Tag), Feldform::Passt);
@@ -789,15 +790,15 @@ private slots:
     // Ist unklar, ob das Karnelio geschützt ist, wird kein Text ungeschützt gespeichert.
     void ungeschuetztVerboten()
     {
-        sitzung().UngeschuetztVerboten = QStringLiteral("Grund.");
+        sitzung().tagebuch.ungeschuetztVerboten = QStringLiteral("Grund.");
         const Schreibergebnis e = SchreibeTag(Tag, QStringLiteral("Heute"));
         QVERIFY(!e.ok);
         QCOMPARE(e.meldung, QStringLiteral("Der Tag 05.01.1997 wurde nicht gespeichert.\nGrund."));
         QVERIFY(!umgebung->gibtEs(TagDatei));
-        sitzung().Schreibkennwort = sitzung().Lesekennwort = QStringLiteral("abc");
+        sitzung().tagebuch.schreibkennwort = sitzung().tagebuch.lesekennwort = QStringLiteral("abc");
         QVERIFY(SchreibeTag(Tag, QStringLiteral("Heute")).ok);
         QVERIFY(umgebung->leseDatei(TagDatei).startsWith(Kopfzeile()));
-        sitzung().Schreibkennwort.clear();
+        sitzung().tagebuch.schreibkennwort.clear();
         QVERIFY(SchreibeTag(Tag, QString()).ok);   // löschen ist kein ungeschützter Text
         QVERIFY(!umgebung->gibtEs(TagDatei));
     }

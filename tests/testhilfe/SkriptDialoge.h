@@ -3,7 +3,7 @@
 // Antworten werden vorher angesagt. Ohne angesagte Antwort gilt der vorgewählte Knopf bzw.
 // ein Abbruch der Eingabe, und der Aufruf wird als unerwartet vermerkt.
 
-#include "config/Dialoge.h"
+#include "basis/Dialoge.h"
 
 #include <QList>
 #include <QQueue>

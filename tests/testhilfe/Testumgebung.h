@@ -4,7 +4,7 @@
 // Gebrauch: über die Grundklasse Testfall (testhilfe/Testfall.h), die je Testfunktion eine
 // Testumgebung anlegt und wieder freigibt.
 
-#include "config/Uhr.h"
+#include "basis/Uhr.h"
 #include "testhilfe/SkriptDialoge.h"
 
 #include <QByteArray>
