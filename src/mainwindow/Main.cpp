@@ -86,7 +86,6 @@ Main::Main(QWidget* eltern)
     setObjectName(QStringLiteral("Main"));
     beenden = [](int code) { QCoreApplication::exit(code); };
     BaueFenster();
-    BaueMenues();
     BaueBefehle();
     BaueStatuszeile();
     connect(m_ansicht, &Tagesansicht::status, this, &Main::ZeigeStatus);
@@ -263,76 +262,6 @@ void Main::BaueFenster()
     m_zeitAutosave = zeitgeber("ZeitAutosave", 60000, &Main::ZeitAutosave_Timer);
 }
 
-QAction* Main::Aktion(QMenu* menue, const QString& name, const QString& beschriftung,
-                      const QKeySequence& taste, void (Main::*befehl)())
-{
-    auto* a = new QAction(beschriftung, this);
-    a->setObjectName(name);
-    if (!taste.isEmpty())
-        a->setShortcut(taste);
-    a->setShortcutContext(Qt::WindowShortcut);
-    connect(a, &QAction::triggered, this, [this, befehl] { (this->*befehl)(); });
-    menue->addAction(a);
-    return a;
-}
-
-// Alle Menüs an einer Stelle; weitere Einträge kommen hier dazu.
-void Main::BaueMenues()
-{
-    auto menue = [this](QWidget* eltern, const QString& name, const QString& beschriftung) {
-        QMenu* m = eltern == menuBar() ? menuBar()->addMenu(beschriftung)
-                                       : static_cast<QMenu*>(eltern)->addMenu(beschriftung);
-        m->setObjectName(name);
-        m->menuAction()->setObjectName(name);
-        m_menues.insert(name, m);
-        return m;
-    };
-
-    QMenu* datei = menue(menuBar(), QStringLiteral("PulDatei"), QStringLiteral("&Karnelio"));
-    Aktion(datei, QStringLiteral("PulLaden"), QStringLiteral("Ö&ffnen..."),
-           QKeySequence(Qt::CTRL | Qt::Key_L), &Main::PulLaden_Click);
-    datei->addSeparator();
-    Aktion(datei, QStringLiteral("PulBeschreiben"), QStringLiteral("&Beschreiben..."), {},
-           &Main::PulBeschreiben_Click);
-    Aktion(datei, QStringLiteral("mnuKrLöschen"), QStringLiteral("&Löschen..."), {},
-           &Main::mnuKrLoeschen_Click);
-    datei->addSeparator();
-    Aktion(datei, QStringLiteral("PulBeenden"), QStringLiteral("Be&enden"),
-           QKeySequence(Qt::Key_F12), &Main::PulBeenden_Click);
-
-    QMenu* wechseln = menue(menuBar(), QStringLiteral("PulWechseln"), QStringLiteral("&Wechseln"));
-    Aktion(wechseln, QStringLiteral("mnuGeheZu"), QStringLiteral("&Gehe zu..."),
-           QKeySequence(Qt::CTRL | Qt::Key_G), &Main::mnuGeheZu_Click);
-    QMenu* blaettern = menue(wechseln, QStringLiteral("PulBlättern"), QStringLiteral("&Blättern"));
-    Aktion(blaettern, QStringLiteral("PulHeute"), QStringLiteral("&Heute"), {}, &Main::PulHeute_Click);
-    blaettern->addSeparator();
-    Aktion(blaettern, QStringLiteral("PulTagZur"), QStringLiteral("&Tag zurück"),
-           QKeySequence(Qt::Key_F7), &Main::PulTagZur_Click);
-    Aktion(blaettern, QStringLiteral("PulTagVor"), QStringLiteral("T&ag vor"),
-           QKeySequence(Qt::Key_F8), &Main::PulTagVor_Click);
-    Aktion(blaettern, QStringLiteral("PulWocheZur"), QStringLiteral("&Woche zurück"),
-           QKeySequence(Qt::CTRL | Qt::Key_F7), &Main::PulWocheZur_Click);
-    Aktion(blaettern, QStringLiteral("PulWocheVor"), QStringLiteral("W&oche vor"),
-           QKeySequence(Qt::CTRL | Qt::Key_F8), &Main::PulWocheVor_Click);
-    Aktion(blaettern, QStringLiteral("PulMonatZur"), QStringLiteral("&Monat zurück"), {},
-           &Main::PulMonatZur_Click);
-    Aktion(blaettern, QStringLiteral("PulMonatVor"), QStringLiteral("Mo&nat vor"), {},
-           &Main::PulMonatVor_Click);
-    Aktion(blaettern, QStringLiteral("PulJahrZur"), QStringLiteral("&Jahr zurück"),
-           QKeySequence(Qt::SHIFT | Qt::Key_F7), &Main::PulJahrZur_Click);
-    Aktion(blaettern, QStringLiteral("PulJahrVor"), QStringLiteral("Jah&r vor"),
-           QKeySequence(Qt::SHIFT | Qt::Key_F8), &Main::PulJahrVor_Click);
-    QMenu* eintrag = menue(wechseln, QStringLiteral("PulEintrag"), QStringLiteral("&Eintrag"));
-    Aktion(eintrag, QStringLiteral("PulEintragZur"), QStringLiteral("&Zurück"),
-           QKeySequence(Qt::Key_F5), &Main::PulEintragZur_Click);
-    Aktion(eintrag, QStringLiteral("PulEintragVor"), QStringLiteral("&Vor"),
-           QKeySequence(Qt::Key_F6), &Main::PulEintragVor_Click);
-    Aktion(eintrag, QStringLiteral("PulEintragErster"), QStringLiteral("&Erster"), {},
-           &Main::PulEintragErster_Click);
-    Aktion(eintrag, QStringLiteral("PulEintragLetzter"), QStringLiteral("&Letzter"),
-           QKeySequence(Qt::CTRL | Qt::Key_F6), &Main::PulEintragLetzter_Click);
-}
-
 void Main::BaueStatuszeile()
 {
     QStatusBar* zeile = statusBar();
@@ -395,13 +324,7 @@ void Main::Form_Load()
     ZaehleProgrammstart();
     SetzeHilfedatei();
     if (sitzung().tagebuch.nurLesen) {
-        for (const char* name : {"PulKennwortschutz", "PulBeschreiben", "PulBearbeiten",
-                                 "mnuKrLöschen", "mnuBild", "PulSetup"})
-            if (auto* a = findChild<QAction*>(QString::fromUtf8(name)))
-                a->setEnabled(false);
-        for (const char* name : {"Ausschneiden", "Kopieren", "Einfügen", "Foto", "WordABC"})
-            if (auto* a = findChild<QAction*>(QString::fromUtf8(name)))
-                a->setEnabled(false);
+        Befehle().sperreFuerNurLesen();
         m_laufStimmung->setEnabled(false);
     }
     if (auto* a = findChild<QAction*>(QStringLiteral("mnuMakeRnd")))
@@ -700,7 +623,7 @@ QLabel* Main::Statusfeld(const QString& schluessel) const
 
 QMenu* Main::Menue(const QString& name) const
 {
-    return m_menues.value(name, m_befehle ? m_befehle->menue(name) : nullptr);
+    return m_befehle ? m_befehle->menue(name) : nullptr;
 }
 
 void Main::SetzeStatusfeld(const QString& schluessel, const QString& text, const QString& tipp)

@@ -133,13 +133,10 @@ protected:
 private:
     void Form_Load();
     void BaueFenster();
-    void BaueMenues();
     void BaueBefehle();
     bool TextEreignis(QObject* objekt, QEvent* ereignis);
     bool TextVeraenderbar() const;
     void BaueStatuszeile();
-    QAction* Aktion(QMenu* menue, const QString& name, const QString& beschriftung,
-                    const QKeySequence& taste, void (Main::*befehl)());
     void LadeTagestext(const QDate& datum);
     void ZeigeTitel();
     void Blaettern(Schritt schritt, int richtung);
@@ -191,7 +188,6 @@ private:
     QListWidget* m_listeKW = nullptr;
     QToolBar* m_toolbar = nullptr;
     QHash<QString, QLabel*> m_statusfelder;
-    QHash<QString, QMenu*> m_menues;
     QTimer* m_zeitInit = nullptr;
     QTimer* m_zeitTxtInfo = nullptr;
     QTimer* m_zeitTextInfo = nullptr;

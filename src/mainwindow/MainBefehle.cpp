@@ -70,6 +70,30 @@ void Main::BaueBefehle()
     m_text->viewport()->installEventFilter(this);
     m.werkzeugleiste()->show();
 
+    // Karnelio- und Wechseln-Menü.
+    const std::pair<const char*, void (Main::*)()> befehle[] = {
+        {"PulLaden", &Main::PulLaden_Click},
+        {"PulBeschreiben", &Main::PulBeschreiben_Click},
+        {"mnuKrLöschen", &Main::mnuKrLoeschen_Click},
+        {"PulBeenden", &Main::PulBeenden_Click},
+        {"mnuGeheZu", &Main::mnuGeheZu_Click},
+        {"PulHeute", &Main::PulHeute_Click},
+        {"PulTagZur", &Main::PulTagZur_Click},
+        {"PulTagVor", &Main::PulTagVor_Click},
+        {"PulWocheZur", &Main::PulWocheZur_Click},
+        {"PulWocheVor", &Main::PulWocheVor_Click},
+        {"PulMonatZur", &Main::PulMonatZur_Click},
+        {"PulMonatVor", &Main::PulMonatVor_Click},
+        {"PulJahrZur", &Main::PulJahrZur_Click},
+        {"PulJahrVor", &Main::PulJahrVor_Click},
+        {"PulEintragZur", &Main::PulEintragZur_Click},
+        {"PulEintragVor", &Main::PulEintragVor_Click},
+        {"PulEintragErster", &Main::PulEintragErster_Click},
+        {"PulEintragLetzter", &Main::PulEintragLetzter_Click},
+    };
+    for (const auto& [name, befehl] : befehle)
+        m.verbinde(QString::fromUtf8(name), [this, befehl = befehl] { (this->*befehl)(); });
+
     // Befehle des Bearbeiten-Menüs tun nichts, solange das Menü gesperrt ist (Nur-Lesen).
     auto bearbeiten = [this, &m](const char* name, void (Main::*befehl)()) {
         m.verbinde(QString::fromUtf8(name), [this, befehl] {

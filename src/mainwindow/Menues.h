@@ -2,9 +2,8 @@
 // Die Menüs und die Werkzeugleiste des Hauptfensters: Beschriftungen mit Zugriffstasten,
 // Tastenkürzel, Namen (objectName) und Symbole.
 //
-// Menues ergänzt, was das Fenster schon hat: ein Menü oder Eintrag, den es unter seinem Namen
-// schon gibt, wird übernommen und nur an seinen Platz gerückt; fehlende werden angelegt und
-// bleiben gesperrt, bis ein Befehl mit verbinde() an sie gebunden wird.
+// Die eine Stelle, an der die Menüs stehen: jeder Eintrag wird hier angelegt und bleibt
+// gesperrt, bis das Fenster einen Befehl mit verbinde() an ihn bindet.
 
 #include <QHash>
 #include <QIcon>

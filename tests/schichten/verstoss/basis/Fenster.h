@@ -1,0 +1,2 @@
+// Ein Verstoß zur Probe: Grunddienste ohne Fenster.
+#include <QWidget>
