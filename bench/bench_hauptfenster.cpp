@@ -5,12 +5,12 @@
 //      und gegen das Probieren Tag für Tag.
 // Aufruf: bench_hauptfenster ORDNER [--name TXT] [--runden N]
 // ORDNER wird beim Tageswechsel beschrieben: eine Kopie des Messkarnelios übergeben.
-#include "store/Tagesindex.h"
-#include "config/Tagebuchdienste.h"
 #include "basis/Dialoge.h"
 #include "config/Sitzung.h"
+#include "config/Tagebuchdienste.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/Tagesanzeige.h"
+#include "store/Tagesindex.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,8 +6,8 @@
 //
 // ORDNER ist ein ungeschütztes Karnelio (z. B. von werkzeuge/tagebuch_erzeugen.py); er bleibt unverändert.
 // Jede Runde arbeitet auf einer frischen Kopie in einem temporären Ordner daneben.
-#include "config/kennwort/Kennwort.h"
 #include "config/Sitzung.h"
+#include "config/kennwort/Kennwort.h"
 #include "store/Schutz.h"
 
 #include <QCoreApplication>

@@ -7,8 +7,8 @@
 // ORDNER ist ein Karnelio-Ordner (z. B. von werkzeuge/tagebuch_erzeugen.py). Er wird nur gelesen und mit
 // denselben Texten zurückgeschrieben; die geschützte Fassung entsteht in ORDNER-geschuetzt.
 #include "config/Sitzung.h"
-#include "store/Schutz.h"
 #include "config/Tagebuchdienste.h"
+#include "store/Schutz.h"
 #include "store/Tagesspeicher.h"
 
 #include <QCoreApplication>

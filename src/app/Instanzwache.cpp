@@ -1,10 +1,10 @@
 #include "app/Instanzwache.h"
 
+#include "basis/Datei.h"
 #include "basis/Dialoge.h"
 #include "basis/Einstellung.h"
-#include "config/Fehler.h"
 #include "basis/Ordner.h"
-#include "basis/Datei.h"
+#include "config/Fehler.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,14 +1,14 @@
 // Das Fensterprogramm Karnelio.
-#include "app/Instanzwache.h"
 #include "app/DialogeQt.h"
+#include "app/Instanzwache.h"
+#include "app/StrgTaste.h"
+#include "basis/Ordner.h"
 #include "config/start/Start.h"
 #include "config/start/Titel.h"
-#include "basis/Ordner.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/Menues.h"
 #include "mainwindow/Sitzungsende.h"
 #include "store/Geheimnis.h"
-#include "app/StrgTaste.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -1,9 +1,10 @@
 #include "basis/Ini.h"
+#include "basis/Texthelfer.h"
 
-#include "basis/Dialoge.h"
-#include "basis/Ordner.h"
 #include "basis/Ansi.h"
 #include "basis/Datei.h"
+#include "basis/Dialoge.h"
+#include "basis/Ordner.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,27 +34,19 @@ const QByteArray& Kennung()
     return k;
 }
 
-QString RechtsOhneBlanks(const QString& s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return s.left(n);
-}
-
 QString OhneBlanks(const QString& s)
 {
     qsizetype a = 0;
     while (a < s.size() && s.at(a) == QLatin1Char(' '))
         ++a;
-    return RechtsOhneBlanks(s.mid(a));
+    return OhneEndblanks(s.mid(a));
 }
 
 // Wert für die Datei: rechts ohne Blanks, Zeilenumbrüche als "**". Ein einzelnes CR oder LF
 // wird ebenso behandelt: es würde die Zeile sonst in der Datei auftrennen.
 QString FuerDatei(const QString& wert)
 {
-    QString w = RechtsOhneBlanks(wert);
+    QString w = OhneEndblanks(wert);
     w.replace(QLatin1String("\r\n"), QLatin1String("**"));
     w.replace(QLatin1Char('\r'), QLatin1String("**"));
     w.replace(QLatin1Char('\n'), QLatin1String("**"));

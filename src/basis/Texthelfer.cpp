@@ -148,4 +148,12 @@ void SetzeStrgAbfrage(StrgAbfrage abfrage)
     strgAbfrage.store(abfrage);
 }
 
+QString OhneEndblanks(const QString& text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return text.left(n);
+}
+
 } // namespace Karnelio

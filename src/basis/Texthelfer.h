@@ -41,4 +41,8 @@ bool CtrlKey();
 using StrgAbfrage = bool (*)();
 void SetzeStrgAbfrage(StrgAbfrage abfrage);
 
+// Der Text ohne Leerzeichen am rechten Ende (nur ' ', keine anderen Leerräume): so wird ein
+// Tag gespeichert, ein Kennwort verglichen und ein INI-Wert gelesen.
+QString OhneEndblanks(const QString& text);
+
 } // namespace Karnelio

@@ -1,10 +1,10 @@
 #include "calendar/Kalender.h"
 
 #include "basis/Datum.h"
-#include "calendar/Feiertag.h"
-#include "calendar/Mond.h"
 #include "basis/Einstellung.h"
 #include "basis/Uhr.h"
+#include "calendar/Feiertag.h"
+#include "calendar/Mond.h"
 
 #include <QRegularExpression>
 #include <cmath>

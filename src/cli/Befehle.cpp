@@ -1,16 +1,17 @@
 #include "cli/Befehle.h"
+#include "basis/Texthelfer.h"
 
 #include "basis/Datum.h"
-#include "store/Tagesindex.h"
 #include "basis/Einstellung.h"
-#include "config/kennwort/Kennwort.h"
-#include "config/oeffnen/Oeffnen.h"
 #include "basis/Ordner.h"
 #include "config/Sitzung.h"
+#include "config/Tagebuchdienste.h"
+#include "config/kennwort/Kennwort.h"
+#include "config/oeffnen/Oeffnen.h"
 #include "store/Geheimnis.h"
 #include "store/Schreibsperre.h"
 #include "store/Schutz.h"
-#include "config/Tagebuchdienste.h"
+#include "store/Tagesindex.h"
 #include "store/Tagesspeicher.h"
 #include "store/Umschluesseln.h"
 
@@ -25,16 +26,6 @@ namespace {
 QString Zeilen(const QString& text)
 {
     return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-// Leerzeichen am Ende fallen weg, wie beim Speichern im Fenster.
-QString OhneEndLeerzeichen(QString text)
-{
-    qsizetype n = text.size();
-    while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
-        --n;
-    text.truncate(n);
-    return text;
 }
 
 // Ist das Karnelio geschützt (sein jüngster brauchbarer Tag trägt ein Kennwort, siehe
@@ -156,7 +147,7 @@ int Schreiben(Kontext& k, const QStringList& argumente)
         text.chop(2);
     else if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
-    text = OhneEndLeerzeichen(Zeilen(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+    text = OhneEndblanks(Zeilen(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
 
     const QString dateiname = Tagesdatei(datum, k.name);
     Sitzung& s = sitzung();
@@ -253,7 +244,7 @@ int Kennwortbefehl(Kontext& k, const QStringList& argumente)
         k.melde(r.meldung);
         return Fehler;
     }
-    k.schreibeAus((OhneEndLeerzeichen(eins).isEmpty()
+    k.schreibeAus((OhneEndblanks(eins).isEmpty()
                        ? QStringLiteral("Kennwortschutz aufgehoben: %1 Tage ohne Kennwort neu geschrieben.\n")
                        : QStringLiteral("Kennwortschutz gesetzt: %1 Tage mit dem neuen Kennwort neu geschrieben.\n"))
                       .arg(r.umgeschrieben)

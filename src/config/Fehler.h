@@ -1,8 +1,8 @@
 #pragma once
 // Fehlermeldungen, Töne und Dateisuche.
 
-#include "basis/Dialoge.h"
 #include "basis/Datei.h"
+#include "basis/Dialoge.h"
 
 #include <QString>
 #include <functional>

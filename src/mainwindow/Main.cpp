@@ -1,23 +1,24 @@
 #include "mainwindow/Main.h"
+#include "basis/Texthelfer.h"
 
 #include "mainwindow/Menues.h"
 
 #include "basis/Datum.h"
-#include "store/Tagesindex.h"
 #include "basis/Dialoge.h"
 #include "basis/Einstellung.h"
+#include "basis/Ordner.h"
+#include "basis/Uhr.h"
 #include "config/Fehler.h"
+#include "config/Schrift.h"
+#include "config/Sitzung.h"
+#include "config/Tagebuchdienste.h"
 #include "config/hilfe/Hilfe.h"
 #include "config/kennwort/KennwortFenster.h"
 #include "config/oeffnen/Oeffnen.h"
-#include "basis/Ordner.h"
-#include "config/Schrift.h"
-#include "config/Sitzung.h"
 #include "config/start/Start.h"
-#include "basis/Uhr.h"
 #include "store/Geheimnis.h"
 #include "store/Schutz.h"
-#include "config/Tagebuchdienste.h"
+#include "store/Tagesindex.h"
 #include "store/Tagesspeicher.h"
 #include "store/Umschluesseln.h"
 
@@ -553,7 +554,7 @@ bool Main::SichereTag(bool still)
     m_sichert = true;
     Sanduhr sanduhr;
     SichereStimmung();
-    const QString inhalt = OhneEndleerzeichen(TagAusTextfeld(m_text->toPlainText()));
+    const QString inhalt = OhneEndblanks(TagAusTextfeld(m_text->toPlainText()));
     bool ok = false;
     m_letzteFehlerantwort = Antwort::Keine;
     for (;;) {

@@ -4,10 +4,10 @@
 // Tagesansicht (ein QDate); BezDatum zeigt ihn nur. Wer einen Tag zeigen will, ruft SetzeDatum,
 // und das Fenster sichert den bisherigen Tag und lädt den neuen.
 
-#include "mainwindow/Bearbeiten.h"
 #include "basis/Dialoge.h"
-#include "mainwindow/Tagesanzeige.h"
+#include "mainwindow/Bearbeiten.h"
 #include "mainwindow/Tagesansicht.h"
+#include "mainwindow/Tagesanzeige.h"
 
 #include <QDate>
 #include <QHash>

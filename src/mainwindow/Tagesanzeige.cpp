@@ -1,13 +1,13 @@
 #include "mainwindow/Tagesanzeige.h"
 
 #include "basis/Datum.h"
+#include "basis/Ordner.h"
 #include "calendar/Feiertag.h"
 #include "calendar/Kalender.h"
-#include "store/Tagesindex.h"
 #include "config/Fehler.h"
-#include "basis/Ordner.h"
 #include "config/Sitzung.h"
 #include "config/Tagebuchdienste.h"
+#include "store/Tagesindex.h"
 #include "store/Tagesspeicher.h"
 
 #include <QDir>
@@ -146,14 +146,6 @@ QString TagAusTextfeld(const QString& textfeld)
     t.replace(QChar(0x2029), QLatin1Char('\n'));
     t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return t;
-}
-
-QString OhneEndleerzeichen(const QString& text)
-{
-    qsizetype n = text.size();
-    while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return text.left(n);
 }
 
 QString Aufraeumen(const QString& text, bool autoFormat)

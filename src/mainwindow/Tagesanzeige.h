@@ -38,8 +38,6 @@ QDate LetzterEintrag();
 QString TextfeldAusTag(const QString& tag);
 QString TagAusTextfeld(const QString& textfeld);
 
-// Schneidet Leerzeichen am Ende ab (ein Text nur aus Leerzeichen wird leer).
-QString OhneEndleerzeichen(const QString& text);
 
 // Räumt einen geladenen Text auf, wenn autoFormat gilt: Tabulatoren zu Leerzeichen, vorn und
 // hinten Leerzeichen, Punkte und Zeilenumbrüche weg, erster Buchstabe groß, ab drei Zeichen

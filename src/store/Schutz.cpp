@@ -1,11 +1,11 @@
 #include "store/Schutz.h"
 
-#include "basis/Einstellung.h"
 #include "basis/Ansi.h"
 #include "basis/Datei.h"
+#include "basis/Einstellung.h"
+#include "basis/Texthelfer.h"
 #include "store/Geheimnis.h"
 #include "store/Tagesspeicher.h"
-#include "basis/Texthelfer.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -54,14 +54,6 @@ Schluesselablage& ablage()
 {
     static Schluesselablage a;
     return a;
-}
-
-QString OhneEndLeerzeichen(const QString& s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return s.left(n);
 }
 
 QByteArray Hash(int laenge, std::initializer_list<QByteArray> teile, const QByteArray& schluessel = {})
@@ -158,7 +150,7 @@ QString KarnelioAusDateiname(const QString& dateiname)
 
 QByteArray Kennwortschluessel(const QString& kennwort, const QString& name)
 {
-    QByteArray wort = OhneEndLeerzeichen(kennwort).toUtf8();
+    QByteArray wort = OhneEndblanks(kennwort).toUtf8();
     const VergissAmEnde vergissWort(wort);
     if (wort.isEmpty())
         return {};

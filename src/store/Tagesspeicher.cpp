@@ -4,10 +4,10 @@
 #include "basis/Datei.h"
 #include "basis/Ordner.h"
 #include "basis/Uhr.h"
-#include "store/Tagebuch.h"
 #include "store/Geheimnis.h"
 #include "store/Schreibsperre.h"
 #include "store/Schutz.h"
+#include "store/Tagebuch.h"
 
 #include <QDir>
 #include <QFile>

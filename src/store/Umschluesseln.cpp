@@ -1,7 +1,7 @@
 #include "store/Umschluesseln.h"
 
-#include "basis/Ordner.h"
 #include "basis/Datei.h"
+#include "basis/Ordner.h"
 #include "store/Schreibsperre.h"
 #include "store/Schutz.h"
 #include "store/Tagesspeicher.h"

@@ -1,8 +1,8 @@
 // INI-Dateien: Dateinamen, Abschnitte, Werte, Leseregeln, Erhalt von Hand geschriebener
 // Dateien, kaputte Dateien, Zwischenspeicher und gleichzeitiges Schreiben zweier Programme.
+#include "basis/Ansi.h"
 #include "basis/Ini.h"
 #include "basis/Ordner.h"
-#include "basis/Ansi.h"
 #include "testhilfe/KleinePlatte.h"
 #include "testhilfe/Testfall.h"
 

@@ -1,6 +1,6 @@
 // Feiertage aus "Feiertag.Ini": eigene Dateien und die mitgelieferte.
-#include "calendar/Feiertag.h"
 #include "basis/Ordner.h"
+#include "calendar/Feiertag.h"
 #include "testhilfe/Testfall.h"
 
 #include <QFile>

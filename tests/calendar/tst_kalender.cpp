@@ -1,8 +1,8 @@
 // Kalenderwoche, Schaltjahr, Tage im Monat, Sommerzeit, Julianisches Datum, Tagesinformationen.
 #include "basis/Datum.h"
-#include "calendar/Kalender.h"
 #include "basis/Ini.h"
 #include "basis/Ordner.h"
+#include "calendar/Kalender.h"
 #include "testhilfe/Testfall.h"
 
 #include <QtTest/QTest>

@@ -1,7 +1,7 @@
 // Fehlermeldungen mit Tipp und Fehlerprotokoll, Töne, Dateisuche.
-#include "config/Fehler.h"
 #include "basis/Ini.h"
 #include "basis/Ordner.h"
+#include "config/Fehler.h"
 #include "testhilfe/Testfall.h"
 
 #include <QDir>

@@ -1,12 +1,12 @@
 // Kennwortschutz ohne Fenster: gespeichertes Kennwort, Eingabe, Prüfung beim Ändern,
 // Umschlüsseln aller Tage, ältere Tage mit anderem Kennwort, Benutzungsprotokoll.
-#include "basis/Ini.h"
-#include "config/kennwort/Kennwort.h"
-#include "config/Sitzung.h"
 #include "basis/Ansi.h"
+#include "basis/Ini.h"
+#include "config/Sitzung.h"
+#include "config/Tagebuchdienste.h"
+#include "config/kennwort/Kennwort.h"
 #include "store/Schreibsperre.h"
 #include "store/Schutz.h"
-#include "config/Tagebuchdienste.h"
 #include "store/Tagesspeicher.h"
 #include "testhilfe/Testfall.h"
 

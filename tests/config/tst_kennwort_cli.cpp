@@ -1,12 +1,12 @@
 // karnelio-cli kennwort: ein Karnelio schützen, das Kennwort ändern und den Schutz aufheben,
 // mit denselben Regeln und Meldungen wie der Dialog.
-#include "cli/Befehle.h"
-#include "config/kennwort/Kennwort.h"
-#include "config/Sitzung.h"
 #include "basis/Ansi.h"
+#include "cli/Befehle.h"
+#include "config/Sitzung.h"
+#include "config/Tagebuchdienste.h"
+#include "config/kennwort/Kennwort.h"
 #include "store/Schreibsperre.h"
 #include "store/Schutz.h"
-#include "config/Tagebuchdienste.h"
 #include "store/Tagesspeicher.h"
 #include "store/Umschluesseln.h"
 #include "testhilfe/Kommandozeilenlauf.h"

@@ -1,14 +1,14 @@
 // Fenster des Kennwortschutzes (PaßwortEingabe, PaßwortÄndern) und das Titelfenster,
 // bedient über die Namen ihrer Steuerelemente.
 #include "basis/Ini.h"
-#include "config/kennwort/Kennwort.h"
 #include "config/Schrift.h"
-#include "config/kennwort/KennwortFenster.h"
 #include "config/Sitzung.h"
+#include "config/Tagebuchdienste.h"
+#include "config/kennwort/Kennwort.h"
+#include "config/kennwort/KennwortFenster.h"
 #include "config/start/Start.h"
 #include "config/start/Titel.h"
 #include "store/Schutz.h"
-#include "config/Tagebuchdienste.h"
 #include "store/Tagesspeicher.h"
 #include "testhilfe/Testfall.h"
 

@@ -1,6 +1,6 @@
 // Der Dialog "Karnelio öffnen" am Bildschirm: Freigabe von OK, Liste, Starttag, Abbrechen.
-#include "config/oeffnen/OeffnenDialog.h"
 #include "config/Sitzung.h"
+#include "config/oeffnen/OeffnenDialog.h"
 #include "testhilfe/Testfall.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 // Start des Programms: Nur-Lesen-Betrieb (auch zusammen mit der Instanzwache), anderer Benutzer, Benutzername,
 // Zähler und Versionstext.
 #include "app/Instanzwache.h"
+#include "basis/Datei.h"
 #include "basis/Ini.h"
 #include "basis/Ordner.h"
 #include "config/Sitzung.h"
 #include "config/start/Start.h"
-#include "basis/Datei.h"
 #include "testhilfe/Testfall.h"
 
 #include <QDirIterator>

@@ -1,8 +1,8 @@
 // Die Befehle der Menüs am Hauptfenster: Bearbeiten, Rückgängig, Autosave, Öffnen, die zuletzt
 // benutzten Karnelios, Hypersprung und Doppelklick, Info, Zufallstage.
 #include "basis/Ini.h"
-#include "config/oeffnen/OeffnenDialog.h"
 #include "config/Sitzung.h"
+#include "config/oeffnen/OeffnenDialog.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/Menues.h"
 #include "testhilfe/Testfall.h"

@@ -1,5 +1,6 @@
 // Logik hinter dem Hauptfenster: Kalenderschritte, Eintragssuche (Index gegen Tag-für-Tag),
 // Aufräumen, Abstandstexte, Positionsanzeige.
+#include "basis/Texthelfer.h"
 #include "config/Sitzung.h"
 #include "mainwindow/Tagesanzeige.h"
 #include "testhilfe/Testfall.h"
@@ -119,8 +120,8 @@ private slots:
 
     void endleerzeichen()
     {
-        QCOMPARE(OhneEndleerzeichen(QStringLiteral("   ")), QString());
-        QCOMPARE(OhneEndleerzeichen(QStringLiteral(" a b  ")), QStringLiteral(" a b"));
+        QCOMPARE(OhneEndblanks(QStringLiteral("   ")), QString());
+        QCOMPARE(OhneEndblanks(QStringLiteral(" a b  ")), QStringLiteral(" a b"));
         QCOMPARE(TagAusTextfeld(QStringLiteral("a\nb")), QStringLiteral("a\r\nb"));
         QCOMPARE(TextfeldAusTag(QStringLiteral("a\r\nb")), QStringLiteral("a\nb"));
     }

@@ -1,6 +1,6 @@
 // Das Fenster "Tagesinformationen": zeigt den Text und gibt die Markierung zurück.
-#include "mainwindow/TagesinfosFenster.h"
 #include "config/Schrift.h"
+#include "mainwindow/TagesinfosFenster.h"
 #include "testhilfe/Testfall.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // Der Tagesindex: Durchsicht der Jahresordner, Sortierung, Stelle eines Tages, Ungültigwerden,
 // Kapazitätsgrenze.
-#include "store/Tagesindex.h"
 #include "basis/Ini.h"
 #include "config/Sitzung.h"
 #include "config/Tagebuchdienste.h"
+#include "store/Tagesindex.h"
 #include "store/Tagesspeicher.h"
 #include "testhilfe/Testfall.h"
 

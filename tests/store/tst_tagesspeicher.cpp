@@ -2,9 +2,9 @@
 // Beschreibung und die Umstellung auf Jahresordner.
 #include "basis/Ordner.h"
 #include "config/Sitzung.h"
+#include "config/Tagebuchdienste.h"
 #include "store/Schreibsperre.h"
 #include "store/Schutz.h"
-#include "config/Tagebuchdienste.h"
 #include "store/Tagesspeicher.h"
 #include "testhilfe/KleinePlatte.h"
 #include "testhilfe/Testfall.h"

@@ -1,21 +1,22 @@
 #include "config/kennwort/Kennwort.h"
+#include "basis/Texthelfer.h"
 
-#include "basis/Datum.h"
-#include "store/Tagesindex.h"
-#include "basis/Dialoge.h"
-#include "basis/Einstellung.h"
-#include "config/Fehler.h"
-#include "basis/Ordner.h"
-#include "config/Sitzung.h"
-#include "config/start/Start.h"
-#include "basis/Uhr.h"
 #include "basis/Ansi.h"
 #include "basis/Datei.h"
-#include "store/Geheimnis.h"
-#include "store/Schutz.h"
+#include "basis/Datum.h"
+#include "basis/Dialoge.h"
+#include "basis/Einstellung.h"
+#include "basis/Ordner.h"
+#include "basis/Uhr.h"
+#include "config/Fehler.h"
+#include "config/Sitzung.h"
 #include "config/Tagebuchdienste.h"
-#include "store/Tagesspeicher.h"
+#include "config/start/Start.h"
+#include "store/Geheimnis.h"
 #include "store/Schreibsperre.h"
+#include "store/Schutz.h"
+#include "store/Tagesindex.h"
+#include "store/Tagesspeicher.h"
 #include "store/Umschluesseln.h"
 
 #include <QDir>
@@ -154,14 +155,6 @@ bool KennwortPasstZu(const Schutzstand& gespeichert, const QString& kennwort)
     return !gespeichert.geschuetzt()
            || KennwortPasst(gespeichert.feld, kennwort, KarnelioAusDateiname(gespeichert.dateiname),
                             gespeichert.dateiname);
-}
-
-QString OhneEndblanks(const QString& kennwort)
-{
-    qsizetype n = kennwort.size();
-    while (n > 0 && kennwort.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return kennwort.left(n);
 }
 
 QString Kennworthilfe(const QString& name)

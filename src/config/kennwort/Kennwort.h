@@ -43,9 +43,6 @@ Schutzstand GespeichertesKennwort();
 // Passt das Kennwort zum gespeicherten Schutz? Ein ungeschütztes Karnelio lässt jedes zu.
 bool KennwortPasstZu(const Schutzstand& gespeichert, const QString& kennwort);
 
-// Das Kennwort ohne Leerzeichen am rechten Ende.
-QString OhneEndblanks(const QString& kennwort);
-
 // Hinweis zur Kennwortabfrage ("KennwortHilfe" im Abschnitt des Karnelios in BildList.Ini).
 QString Kennworthilfe(const QString& name);
 // Anzeigename des Karnelios: seine Beschreibung, ohne Beschreibung sein Name.

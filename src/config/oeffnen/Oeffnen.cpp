@@ -1,7 +1,7 @@
 #include "config/oeffnen/Oeffnen.h"
 
-#include "basis/Ordner.h"
 #include "basis/Ansi.h"
+#include "basis/Ordner.h"
 
 #include <QDir>
 #include <QFile>

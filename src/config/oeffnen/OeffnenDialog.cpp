@@ -1,9 +1,9 @@
 #include "config/oeffnen/OeffnenDialog.h"
 
 #include "basis/Datum.h"
-#include "config/oeffnen/Oeffnen.h"
-#include "config/Sitzung.h"
 #include "basis/Uhr.h"
+#include "config/Sitzung.h"
+#include "config/oeffnen/Oeffnen.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,14 +1,14 @@
 #include "config/start/Start.h"
 #include "basis/Datei.h"
 
+#include "basis/Ansi.h"
 #include "basis/Datum.h"
 #include "basis/Dialoge.h"
 #include "basis/Einstellung.h"
-#include "config/Fehler.h"
 #include "basis/Ordner.h"
-#include "config/Sitzung.h"
 #include "basis/Uhr.h"
-#include "basis/Ansi.h"
+#include "config/Fehler.h"
+#include "config/Sitzung.h"
 
 #include <QCoreApplication>
 #include <QDir>

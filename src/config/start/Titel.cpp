@@ -1,7 +1,7 @@
 #include "config/start/Titel.h"
 
-#include "config/start/Start.h"
 #include "basis/Texthelfer.h"
+#include "config/start/Start.h"
 
 #include <QApplication>
 #include <QGuiApplication>
