@@ -67,17 +67,11 @@ qsizetype Finde(const char* text, qsizetype n, const char* muster, qsizetype m)
 void GleichLang(Arbeit& a, const char* alt, const char* neu)
 {
     char* z = a.z.data();
-    qsizetype i = Finde(z, a.n, alt, 2);
-    if (i < 0)
-        return;
-    while (i + 2 <= a.n) {
-        if (z[i] == alt[0] && z[i + 1] == alt[1]) {
-            z[i] = neu[0];
-            z[i + 1] = neu[1];
-            i += 2;
-        } else {
-            ++i;
-        }
+    for (qsizetype i = Finde(z, a.n, alt, 2); i >= 0;) {
+        z[i] = neu[0];
+        z[i + 1] = neu[1];
+        const qsizetype weiter = Finde(z + i + 2, a.n - i - 2, alt, 2);
+        i = weiter < 0 ? -1 : i + 2 + weiter;
     }
 }
 
@@ -87,6 +81,7 @@ void GleichLang(Arbeit& a, const char* alt, const char* neu)
 void Kuerzend(Arbeit& a, const char* alt, char neu)
 {
     const qsizetype m = qsizetype(std::strlen(alt));
+    const char letztes = alt[m - 1];
     char* z = a.z.data();
     int* s = a.s.data();
     const qsizetype erstes = Finde(z, a.n, alt, m);
@@ -94,14 +89,55 @@ void Kuerzend(Arbeit& a, const char* alt, char neu)
         return;
     qsizetype w = erstes;
     for (qsizetype r = erstes; r < a.n; ++r) {
-        z[w] = z[r];
+        const char c = z[r];
+        z[w] = c;
         s[w] = s[r];
         ++w;
-        while (w >= m && std::memcmp(z + w - m, alt, size_t(m)) == 0) {
+        while (z[w - 1] == letztes && w >= m && std::memcmp(z + w - m, alt, size_t(m)) == 0) {
             w -= m;
             z[w] = neu;   // s[w] bleibt: die Stelle des ersten alten Zeichens
             ++w;
         }
+    }
+    a.n = w;
+}
+
+// Die Paare "ah" "eh" "ih" "oh" "uh" "rh" "ph" "th" in einem Durchgang: jedes streicht nur ein
+// h hinter seinem Zeichen (p wird f), keins schafft ein Vorkommen eines früheren Paares,
+// darum gibt ein gemeinsamer Durchgang dasselbe wie acht nacheinander.
+void OhneH(Arbeit& a)
+{
+    static const std::array<char, 256> vorH = [] {
+        std::array<char, 256> t{};
+        t['a'] = 'a';
+        t['e'] = 'e';
+        t['i'] = 'i';
+        t['o'] = 'o';
+        t['u'] = 'u';
+        t['r'] = 'r';
+        t['p'] = 'f';
+        t['t'] = 't';
+        return t;
+    }();
+    char* z = a.z.data();
+    int* s = a.s.data();
+    const void* h = std::memchr(z, 'h', size_t(a.n));
+    if (!h)
+        return;
+    const qsizetype erstes = static_cast<const char*>(h) - z;
+    qsizetype w = erstes;
+    for (qsizetype r = erstes; r < a.n; ++r) {
+        const char c = z[r];
+        if (c == 'h' && w > 0) {
+            const char neu = vorH[static_cast<unsigned char>(z[w - 1])];
+            if (neu) {
+                z[w - 1] = neu;
+                continue;
+            }
+        }
+        z[w] = c;
+        s[w] = s[r];
+        ++w;
     }
     a.n = w;
 }
@@ -111,20 +147,24 @@ void Scharfes(Arbeit& a)
 {
     if (!std::memchr(a.z.constData(), char(sz), size_t(a.n)))
         return;
-    QByteArray z;
-    QVector<int> s;
-    z.reserve(a.n * 2);
-    s.reserve(a.n * 2);
+    QByteArray z(a.n * 2, Qt::Uninitialized);
+    QVector<int> s(a.n * 2);
+    char* zd = z.data();
+    int* sd = s.data();
+    qsizetype w = 0;
     for (qsizetype i = 0; i < a.n; ++i) {
-        if (static_cast<unsigned char>(a.z[i]) == sz) {
-            z.append("ss", 2);
-            s << a.s[i] << a.s[i];
+        const char c = a.z[i];
+        const int herkunft = a.s[i];
+        if (static_cast<unsigned char>(c) == sz) {
+            zd[w] = 's';
+            sd[w++] = herkunft;
+            zd[w] = 's';
         } else {
-            z.append(a.z[i]);
-            s << a.s[i];
+            zd[w] = c;
         }
+        sd[w++] = herkunft;
     }
-    a.n = z.size();
+    a.n = w;
     a.z = std::move(z);
     a.s = std::move(s);
 }
@@ -149,16 +189,7 @@ void Umformen(Lautschluessel& k, qsizetype n)
         Kuerzend(a, "ieh", 'i');
         Kuerzend(a, "ie", 'i');
     }
-    if (std::memchr(a.z.constData(), 'h', size_t(a.n))) {
-        Kuerzend(a, "ah", 'a');
-        Kuerzend(a, "eh", 'e');
-        Kuerzend(a, "ih", 'i');
-        Kuerzend(a, "oh", 'o');
-        Kuerzend(a, "uh", 'u');
-        Kuerzend(a, "rh", 'r');
-        Kuerzend(a, "ph", 'f');
-        Kuerzend(a, "th", 't');
-    }
+    OhneH(a);
     Scharfes(a);
 
     const auto& ende = Endtabelle();

@@ -3,8 +3,10 @@
 #include "store/Ansi.h"
 #include "tools/Phonetik.h"
 
+#include <algorithm>
 #include <array>
 #include <string.h>
+#include <type_traits>
 
 namespace Karnelio {
 
