@@ -34,7 +34,7 @@ hyperfine --warmup 3 --runs 15 -N --ignore-failure --export-json "$json" \
     -n "grep, geschützt" "grep -rli zebrastreifen '$geschuetzt'" \
     -n "streng, geschützt" "env KARNELIO_ORDNER='$geschuetzt' KARNELIO_KENNWORT=abcde '$cli' suchen zebrastreifen" \
     -n "grep gartenhaus" "grep -rli gartenhaus '$ordner'" \
-    -n "--alle gartenhaus" "env KARNELIO_ORDNER='$ordner' '$cli' suchen --alle gartenhaus" \
+    -n "alle gartenhaus" "env KARNELIO_ORDNER='$ordner' '$cli' suchen --alle gartenhaus" \
     -n "lesen, geschützt" "env KARNELIO_ORDNER='$geschuetzt' KARNELIO_KENNWORT=abcde '$cli' lesen 01.01.1950" \
     -n "lesen" "env KARNELIO_ORDNER='$ordner' '$cli' lesen 01.01.1950" \
     >/dev/null
@@ -53,5 +53,5 @@ zeile("phonetisch", "grep", 2.0)
 zeile("fuzzy", "grep", 2.0)
 zeile("streng, geschützt", "grep, geschützt", 1.5, r["lesen, geschützt"] - r["lesen"])
 print("  (geschützt ohne die eine Kennwortableitung: lesen eines geschützten Tages minus eines ungeschützten)")
-zeile("--alle gartenhaus", "grep gartenhaus", 1.2)
+zeile("alle gartenhaus", "grep gartenhaus", 1.2)
 PY
