@@ -2,6 +2,7 @@
 #   $1: BAUORDNER, ein Release-Bau (Vorgabe build-release; wird angelegt, wenn ein Ziel fehlt)
 #   $2: KARNELIO-ORDNER (Vorgabe: ein neuer Ordner von mktemp -d, am Ende entfernt; fehlt ein
 #       genannter Ordner, wird er angelegt): 30000 Tage von werkzeuge/tagebuch_erzeugen.py
+#       oder vom Programm in ERZEUGER
 # Setzt quelle, bau, ordner und wegraeumen (leer, wenn ein Ordner genannt ist) und baut die in ZIELE genannten Programme.
 quelle=$(cd "$(dirname "$0")/.." && pwd)
 bau=${1:-$quelle/build-release}
@@ -23,5 +24,10 @@ if [ "$fehlt" = 1 ]; then
     cmake --build "$bau" --target $ZIELE -j1
 fi
 if [ ! -d "$ordner" ]; then
-    python3 "$quelle/werkzeuge/tagebuch_erzeugen.py" "$ordner" --tage 30000 --ab 01.01.1950
+    # ERZEUGER: ein anderes Programm für das Probe-Karnelio (bekommt den Ordner als Angabe).
+    if [ -n "${ERZEUGER:-}" ]; then
+        $ERZEUGER "$ordner"
+    else
+        python3 "$quelle/werkzeuge/tagebuch_erzeugen.py" "$ordner" --tage 30000 --ab 01.01.1950
+    fi
 fi

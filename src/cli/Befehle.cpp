@@ -1,23 +1,31 @@
 #include "cli/Befehle.h"
-#include "basis/Texthelfer.h"
 
+#include "basis/Ansi.h"
+#include "basis/Datei.h"
 #include "basis/Datum.h"
 #include "basis/Einstellung.h"
 #include "basis/Ordner.h"
+#include "basis/Texthelfer.h"
+#include "basis/Uhr.h"
 #include "config/Sitzung.h"
 #include "config/Tagebuchdienste.h"
 #include "config/kennwort/Kennwort.h"
 #include "config/oeffnen/Oeffnen.h"
+#include "config/start/Start.h"
 #include "store/Geheimnis.h"
 #include "store/Schreibsperre.h"
 #include "store/Schutz.h"
 #include "store/Tagesindex.h"
 #include "store/Tagesspeicher.h"
 #include "store/Umschluesseln.h"
+#include "tools/Suche.h"
+#include "tools/Suchlauf.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
+
+#include <cerrno>
 
 namespace Karnelio::Kommandozeile {
 
@@ -297,6 +305,289 @@ int AlleLesen(Kontext& k)
     return ergebnis;
 }
 
+// ---------------------------------------------------------------- suchen, ersetzen
+
+QString DatumAusSchluesselText(qint32 tag)
+{
+    return DatumAlsText(DatumAusSchluessel(tag));
+}
+
+// Bis zu 60 Zeichen um eine Stelle (ab 1), Zeilenumbrüche und Tabulatoren als Leerzeichen.
+QString Umgebungstext(const QString& text, int position, int laenge)
+{
+    const int vor = qMax(0, (60 - qMax(laenge, 0)) / 2);
+    const int ab = qMax(0, position - 1 - vor);
+    QString t = text.mid(ab, 60);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar& z : t)
+        if (z == QLatin1Char('\n') || z == QLatin1Char('\r') || z == QLatin1Char('\t'))
+            z = QLatin1Char(' ');
+    return t;
+}
+
+// Liest eine Option mit Wert ("--von X" oder "--von=X"); false bei fehlendem Wert (gemeldet).
+bool OptionMitWert(Kontext& k, const QStringList& argumente, qsizetype& i, const QString& name, QString& wert)
+{
+    const QString& a = argumente.at(i);
+    if (a.startsWith(name + QLatin1Char('='))) {
+        wert = a.mid(name.size() + 1);
+        return true;
+    }
+    if (i + 1 >= argumente.size()) {
+        k.melde(QStringLiteral("%1 braucht einen Wert.").arg(name));
+        return false;
+    }
+    wert = argumente.at(++i);
+    return true;
+}
+
+// --von/--bis: der Bereich; false bei einem ungültigen Datum (gemeldet).
+bool Bereichsgrenze(Kontext& k, const QString& text, qint32& grenze)
+{
+    const QDate d = LiesDatum(text);
+    if (!d.isValid()) {
+        k.melde(QStringLiteral("»%1« ist kein Datum zwischen 01.01.1500 und 31.12.2200 (TT.MM.JJJJ).").arg(text));
+        return false;
+    }
+    grenze = Tagesschluessel(d);
+    return true;
+}
+
+// Der Auftrag für das geöffnete Karnelio: Tage, Ordner und der Schlüssel des Lesekennworts.
+Suchauftrag AuftragFuer(Kontext& k, const Suchtabelle& tabelle, const Suchbereich& bereich)
+{
+    ErstelleTagesliste(true);
+    Suchauftrag a;
+    a.datenordner = Datenordner();
+    a.name = k.name;
+    a.schluessel = Kennwortschluessel(sitzung().tagebuch.lesekennwort, k.name);
+    a.tage = tagesindex().tage();
+    a.tabelle = tabelle;
+    a.bereich = bereich;
+    return a;
+}
+
+QString Ungelesen(int anzahl)
+{
+    return anzahl == 1 ? QStringLiteral("1 Tag konnte nicht gelesen werden (anderes Kennwort oder Dateifehler).")
+                       : QStringLiteral("%1 Tage konnten nicht gelesen werden (anderes Kennwort oder Dateifehler).").arg(anzahl);
+}
+
+int Suchen(Kontext& k, const QStringList& argumente)
+{
+    Suchart art = Suchart::Streng;
+    Suchbereich bereich;
+    bool alle = false;
+    QStringList zeilen;
+    for (qsizetype i = 0; i < argumente.size(); ++i) {
+        const QString& a = argumente.at(i);
+        QString wert;
+        if (a == QLatin1String("--alle")) {
+            alle = true;
+        } else if (a == QLatin1String("--art") || a.startsWith(QLatin1String("--art="))) {
+            if (!OptionMitWert(k, argumente, i, QStringLiteral("--art"), wert))
+                return SuchFehler;
+            if (wert == QLatin1String("streng"))
+                art = Suchart::Streng;
+            else if (wert == QLatin1String("phonetisch"))
+                art = Suchart::Phonetisch;
+            else if (wert == QLatin1String("fuzzy"))
+                art = Suchart::Fuzzy;
+            else {
+                k.melde(QStringLiteral("Unbekannte Suchart »%1« (streng, phonetisch oder fuzzy).").arg(wert));
+                return SuchFehler;
+            }
+        } else if (a == QLatin1String("--von") || a.startsWith(QLatin1String("--von="))) {
+            if (!OptionMitWert(k, argumente, i, QStringLiteral("--von"), wert) || !Bereichsgrenze(k, wert, bereich.BereichVon))
+                return SuchFehler;
+        } else if (a == QLatin1String("--bis") || a.startsWith(QLatin1String("--bis="))) {
+            if (!OptionMitWert(k, argumente, i, QStringLiteral("--bis"), wert) || !Bereichsgrenze(k, wert, bereich.BereichBis))
+                return SuchFehler;
+        } else if (a.startsWith(QLatin1String("--"))) {
+            k.melde(QStringLiteral("Unbekannte Option »%1« für suchen.").arg(a));
+            return SuchFehler;
+        } else {
+            zeilen << a;
+        }
+    }
+    if (zeilen.isEmpty()) {
+        k.melde(QStringLiteral("suchen braucht mindestens eine Suchzeile."));
+        return SuchFehler;
+    }
+    if (const int r = BereiteLesenVor(k))
+        return r == FalschesKennwort ? r : SuchFehler;
+    Suchlauf lauf(AuftragFuer(k, LeseSuchtext(zeilen.join(QStringLiteral("\r\n")), art), bereich));
+    const auto gibAus = [&k](const Suchtreffer& t) {
+        k.schreibeAus((DatumAusSchluesselText(t.tag) + QStringLiteral(": ")
+                       + Umgebungstext(t.text, t.stelle.position, t.stelle.laenge) + QLatin1Char('\n'))
+                          .toUtf8());
+    };
+    int treffer = 0;
+    Suchergebnis e;
+    if (alle) {
+        e = lauf.alle([&](const Suchtreffer& t) {
+            gibAus(t);
+            ++treffer;
+            return true;
+        });
+    } else {
+        e = lauf.suche();
+        if (e.treffer) {
+            gibAus(*e.treffer);
+            ++treffer;
+        }
+    }
+    if (e.ungelesen > 0)
+        k.melde(Ungelesen(e.ungelesen));
+    return treffer > 0 ? Erfolg : KeinTreffer;
+}
+
+// Ein Vorkommen, das ersetzt wird: Stelle im alten Text und Umgebung.
+struct Vorkommen {
+    int position = 0;
+    QString umgebung;
+};
+
+// Jedes Vorkommen von alt (mit Groß-/Kleinschreibung, wie QInstr2) wird durch neu ersetzt;
+// danach geht es hinter dem Ersatz weiter, so dass nie ein eben eingesetzter Text wieder
+// ersetzt wird.
+QString ErsetzeAlleVorkommen(const QString& text, const QString& alt, const QString& neu, QList<Vorkommen>& stellen)
+{
+    QString t = text;
+    int versatz = 0;   // Unterschied zwischen neuer und alter Stelle
+    for (int p = QInstr2(1, t, alt); p > 0; p = QInstr2(p + int(neu.size()), t, alt)) {
+        stellen << Vorkommen{p - versatz, Umgebungstext(text, p - versatz, int(alt.size()))};
+        t.replace(p - 1, alt.size(), neu);
+        versatz += int(neu.size() - alt.size());
+    }
+    return t;
+}
+
+int Ersetzen(Kontext& k, const QStringList& argumente)
+{
+    Suchbereich bereich;
+    bool ausfuehren = false;
+    QStringList texte;
+    for (qsizetype i = 0; i < argumente.size(); ++i) {
+        const QString& a = argumente.at(i);
+        QString wert;
+        if (a == QLatin1String("--ausfuehren") || a == QLatin1String("--ausführen")) {
+            ausfuehren = true;
+        } else if (a == QLatin1String("--von") || a.startsWith(QLatin1String("--von="))) {
+            if (!OptionMitWert(k, argumente, i, QStringLiteral("--von"), wert) || !Bereichsgrenze(k, wert, bereich.BereichVon))
+                return Fehler;
+        } else if (a == QLatin1String("--bis") || a.startsWith(QLatin1String("--bis="))) {
+            if (!OptionMitWert(k, argumente, i, QStringLiteral("--bis"), wert) || !Bereichsgrenze(k, wert, bereich.BereichBis))
+                return Fehler;
+        } else if (a.startsWith(QLatin1String("--"))) {
+            k.melde(QStringLiteral("Unbekannte Option »%1« für ersetzen.").arg(a));
+            return Fehler;
+        } else {
+            texte << a;
+        }
+    }
+    if (texte.size() != 2) {
+        k.melde(QStringLiteral("ersetzen braucht genau zwei Texte: ALT NEU."));
+        return Fehler;
+    }
+    const QString alt = texte[0], neu = texte[1];
+    if (!ErsetzenErlaubt(alt, neu)) {
+        k.melde(QStringLiteral("Suchtext und Ersatz dürfen nicht leer und nicht gleich sein; nichts wurde ersetzt."));
+        return Fehler;
+    }
+    Sitzung& s = sitzung();
+    if (ausfuehren) {
+        PruefeNurLesen(QStringList());
+        if (s.tagebuch.nurLesen) {
+            k.melde(QStringLiteral("Das Karnelio ist nur zum Lesen geöffnet; nichts wurde ersetzt."));
+            return Fehler;
+        }
+    }
+    if (const int r = BereiteLesenVor(k))
+        return r;
+
+    struct Aenderung {
+        qint32 tag = 0;
+        QString alt, neu;
+    };
+    QList<Aenderung> aenderungen;
+    QByteArray liste;
+    int anzahl = 0;
+    Suchlauf lauf(AuftragFuer(k, LeseSuchtext(alt, Suchart::Genau), bereich));
+    const Suchergebnis e = lauf.alle([&](const Suchtreffer& t) {
+        QList<Vorkommen> stellen;
+        const QString geaendert = ErsetzeAlleVorkommen(t.text, alt, neu, stellen);
+        for (const Vorkommen& v : stellen)
+            liste += QStringLiteral("%1, Stelle %2: %3\n").arg(DatumAusSchluesselText(t.tag)).arg(v.position).arg(v.umgebung).toUtf8();
+        anzahl += int(stellen.size());
+        aenderungen << Aenderung{t.tag, t.text, geaendert};
+        return true;
+    });
+    k.schreibeAus(liste);
+    if (e.ungelesen > 0)
+        k.melde(Ungelesen(e.ungelesen) + QStringLiteral(" Dort wurde nichts ersetzt."));
+    if (!ausfuehren) {
+        k.schreibeAus(QStringLiteral("%1 Stellen in %2 Tagen würden ersetzt (mit --ausfuehren).\n")
+                          .arg(anzahl)
+                          .arg(aenderungen.size())
+                          .toUtf8());
+        return Erfolg;
+    }
+    if (aenderungen.isEmpty()) {
+        k.schreibeAus(QByteArrayLiteral("Nichts zu ersetzen.\n"));
+        return Erfolg;
+    }
+
+    // Zuerst die alten Texte aller Tage in eine Datei, die nie eine vorhandene überschreibt. Ein
+    // geschütztes Karnelio legt dort die unveränderten Tagesdateien ab (Base64), nie Klartext.
+    const bool geschuetzt = !s.tagebuch.schreibkennwort.isEmpty();
+    QByteArray sicherung;
+    for (const Aenderung& a : aenderungen) {
+        const QString kopf = QStringLiteral("=== ") + DatumAusSchluesselText(a.tag) + QStringLiteral("\r\n");
+        if (geschuetzt) {
+            const QString dateiname = Tagesdatei(DatumAusSchluessel(a.tag), k.name);
+            const Dateiinhalt roh = LeseDatei(PfadOhneGross(PfadOhneGross(Datenordner(), dateiname.left(4)), dateiname));
+            if (!roh.ok()) {
+                k.melde(roh.fehler.text + QStringLiteral(" Nichts wurde ersetzt."));
+                return Fehler;
+            }
+            sicherung += ZuAnsi(kopf) + roh.daten.toBase64() + "\r\n";
+        } else {
+            sicherung += ZuAnsiVerlustfrei(kopf + a.alt + QStringLiteral("\r\n"));
+        }
+    }
+    const QString basis = PfadOhneGross(Programmordner(), QStringLiteral("Ersetzt-") + Jetzt().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    QString pfad = basis + QStringLiteral(".txt");
+    Dateifehler f = LegeDateiAn(pfad, sicherung, 0600, true);
+    for (int i = 2; f.err == EEXIST && i < 100; ++i) {
+        pfad = basis + QStringLiteral("-%1.txt").arg(i);
+        f = LegeDateiAn(pfad, sicherung, 0600, true);
+    }
+    if (!f.ok()) {
+        k.melde(f.text + QStringLiteral(" Die alten Texte ließen sich nicht sichern; nichts wurde ersetzt."));
+        return Fehler;
+    }
+
+    int ergebnis = Erfolg;
+    int geschrieben = 0;
+    for (const Aenderung& a : aenderungen) {
+        const Schreibergebnis r = SchreibeTag(Tagesdatei(DatumAusSchluessel(a.tag), k.name), a.neu);
+        if (!r.ok) {
+            k.melde(r.meldung);
+            ergebnis = Fehler;
+        } else {
+            ++geschrieben;
+        }
+    }
+    k.schreibeAus(QStringLiteral("%1 Stellen in %2 von %3 Tagen ersetzt; die alten Texte stehen in %4.\n")
+                      .arg(anzahl)
+                      .arg(geschrieben)
+                      .arg(aenderungen.size())
+                      .arg(QDir::toNativeSeparators(pfad))
+                      .toUtf8());
+    return ergebnis;
+}
+
 } // namespace
 
 Kontext::~Kontext()
@@ -345,6 +636,16 @@ const QList<Befehl>& Befehlsliste()
          Kennwortbefehl},
         {QStringLiteral("tage"), QStringLiteral("tage [--anzahl]"),
          QStringLiteral("listet die Tage mit Eintrag aufsteigend als TT.MM.JJJJ (mit --anzahl nur ihre Zahl)"), Tage},
+        {QStringLiteral("suchen"),
+         QStringLiteral("suchen [--art streng|phonetisch|fuzzy] [--von TT.MM.JJJJ] [--bis TT.MM.JJJJ] [--alle] ZEILE..."),
+         QStringLiteral("sucht in den Tagen (jede ZEILE eine Möglichkeit, alle Wörter einer Zeile müssen vorkommen) und "
+                        "gibt den ersten Treffer in Datumsfolge aus, mit --alle jeden Tag mit Treffer, als \"TT.MM.JJJJ: \" "
+                        "und die Umgebung"),
+         Suchen, SuchFehler},
+        {QStringLiteral("ersetzen"), QStringLiteral("ersetzen ALT NEU [--von TT.MM.JJJJ] [--bis TT.MM.JJJJ] [--ausfuehren]"),
+         QStringLiteral("listet jede Stelle, an der ALT (mit Groß-/Kleinschreibung) durch NEU ersetzt würde; erst mit "
+                        "--ausfuehren wird ersetzt, die alten Texte kommen vorher in Ersetzt-<Zeit>.txt im Programmordner"),
+         Ersetzen},
     };
     return liste;
 }
@@ -386,13 +687,27 @@ QString Hilfetext()
         "Kennwort (5 bis 15 Zeichen) kommt aus KARNELIO_KENNWORT_NEU (leer: Schutz aufheben) oder wird\n"
         "am Terminal zweimal erfragt.\n"
         "\n"
-        "Rückgabewerte: 0 Erfolg, 1 falscher Aufruf oder Dateifehler, 2 falsches Kennwort.\n");
+        "Rückgabewerte: 0 Erfolg, 1 falscher Aufruf oder Dateifehler, 2 falsches Kennwort.\n"
+        "suchen (wie grep): 0 Treffer, 1 kein Treffer, 2 falsches Kennwort, 3 falscher Aufruf oder Dateifehler.\n");
     return t;
 }
 
 int Ausfuehren(const QStringList& argumente, Umgebung& umgebung)
 {
     Kontext k(umgebung);
+    // Ein falscher Aufruf endet mit dem Fehlercode des Befehls (suchen: 3, wie grep).
+    int fehler = Fehler;
+    for (qsizetype i = 0; i < argumente.size(); ++i) {
+        const QString& a = argumente.at(i);
+        if (a == QLatin1String("--karnelio")) {
+            ++i;
+        } else if (!a.startsWith(QLatin1Char('-'))) {
+            for (const Befehl& b : Befehlsliste())
+                if (b.name == a)
+                    fehler = b.fehlercode;
+            break;
+        }
+    }
     QString name;
     bool nameGegeben = false;
     QStringList rest;
@@ -407,7 +722,7 @@ int Ausfuehren(const QStringList& argumente, Umgebung& umgebung)
         } else if (a == QLatin1String("--karnelio")) {
             if (i + 1 >= argumente.size()) {
                 k.melde(QStringLiteral("--karnelio braucht einen Namen."));
-                return Fehler;
+                return fehler;
             }
             name = argumente.at(++i);
             nameGegeben = true;
@@ -416,14 +731,14 @@ int Ausfuehren(const QStringList& argumente, Umgebung& umgebung)
             nameGegeben = true;
         } else if (a.startsWith(QLatin1Char('-'))) {
             k.melde(QStringLiteral("Unbekannte Option »%1«. Hilfe: karnelio-cli --hilfe").arg(a));
-            return Fehler;
+            return fehler;
         } else {
             rest << a;
         }
     }
     if (rest.isEmpty()) {
         k.melde(QStringLiteral("Kein Befehl angegeben. Hilfe: karnelio-cli --hilfe"));
-        return Fehler;
+        return fehler;
     }
     if (!nameGegeben)
         name = Einstellungen::KarnelioName.lies();
@@ -431,7 +746,7 @@ int Ausfuehren(const QStringList& argumente, Umgebung& umgebung)
         k.melde(QStringLiteral("»%1« ist kein gültiger Karnelio-Name: drei Zeichen, ohne Leerzeichen und ohne "
                                "\\ / : * ? \" < > | .")
                     .arg(name));
-        return Fehler;
+        return fehler;
     }
     k.name = Eigenschreibung(name);
     sitzung().tagebuch.name = k.name;

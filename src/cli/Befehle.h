@@ -3,7 +3,8 @@
 // mit eigenen Ein- und Ausgaben aufrufen können. Ein neuer Befehl ist ein weiterer Eintrag in
 // der Befehlsliste (Befehle.cpp).
 //
-// Rückgabewerte: 0 Erfolg, 1 falscher Aufruf oder Dateifehler, 2 falsches Kennwort.
+// Rückgabewerte: 0 Erfolg, 1 falscher Aufruf oder Dateifehler, 2 falsches Kennwort; suchen wie
+// grep: 0 Treffer, 1 keiner, 2 falsches Kennwort, 3 falscher Aufruf oder Dateifehler.
 
 #include <QDate>
 #include <QIODevice>
@@ -17,6 +18,8 @@ namespace Karnelio::Kommandozeile {
 inline constexpr int Erfolg = 0;
 inline constexpr int Fehler = 1;
 inline constexpr int FalschesKennwort = 2;
+inline constexpr int KeinTreffer = 1;        // suchen
+inline constexpr int SuchFehler = 3;         // suchen: falscher Aufruf oder Dateifehler
 
 struct Umgebung {
     QIODevice* eingabe = nullptr;   // stdin
@@ -57,6 +60,7 @@ struct Befehl {
     QString aufruf;              // "lesen TT.MM.JJJJ"
     QString beschreibung;        // eine Zeile für --hilfe
     std::function<int(Kontext&, const QStringList& argumente)> ausfuehren;
+    int fehlercode = Fehler;     // Rückgabe bei falschem Aufruf
 };
 
 const QList<Befehl>& Befehlsliste();

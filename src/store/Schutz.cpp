@@ -310,3 +310,28 @@ Tagesschutz LeseTagesschutz(const QString& dateiname)
 }
 
 } // namespace Karnelio
+
+namespace Karnelio {
+
+Tagesklartext KlartextDesTages(const QString& dateiname, QByteArray datei, const QByteArray& schluessel)
+{
+    Tagesinhalt inhalt = ZerlegeTag(std::move(datei));
+    Tagesklartext t;
+    t.geschuetzt = inhalt.geschuetzt;
+    if (!inhalt.geschuetzt) {
+        t.text = std::move(inhalt.rumpf);
+        return t;
+    }
+    if (inhalt.beschaedigt) {
+        t.stand = Klartextstand::Beschaedigt;
+        return t;
+    }
+    if (schluessel.isEmpty() || !FeldPasst(inhalt.feld, schluessel, dateiname)) {
+        t.stand = Klartextstand::Gesperrt;
+        return t;
+    }
+    t.text = EntschluesseleTag(dateiname, inhalt, schluessel);
+    return t;
+}
+
+} // namespace Karnelio

@@ -92,6 +92,21 @@ QByteArray SchuetzeTag(const QString& dateiname, const QByteArray& klartext,
 QByteArray EntschluesseleTag(const QString& dateiname, const Tagesinhalt& inhalt,
                              const QByteArray& schluessel);
 
+// Der Text einer ganzen Tagesdatei (ihre Bytes) mit dem Kennwortschlüssel K (leer: keiner),
+// ohne Rückfrage und ohne Sitzung: für Werkzeuge, die viele Tage lesen. text sind die Bytes
+// des Tagestextes, wie sie AusAnsiVerlustfrei liest (Windows-1252 oder Kennung + UTF-8).
+enum class Klartextstand {
+    Ok,            // ungeschützt, oder geschützt und K passt
+    Gesperrt,      // geschützt, K passt nicht (oder fehlt)
+    Beschaedigt,   // beginnt wie ein geschützter Tag, ist aber zu kurz
+};
+struct Tagesklartext {
+    Klartextstand stand = Klartextstand::Ok;
+    bool geschuetzt = false;
+    QByteArray text;
+};
+Tagesklartext KlartextDesTages(const QString& dateiname, QByteArray datei, const QByteArray& schluessel);
+
 // Die Bytes einer ungeschützten Tagesdatei für einen Text in verlustfreier Form (siehe
 // ZuAnsiVerlustfrei). Beginnt er mit der Kopfzeile, würde er als geschützter Tag gelesen (und
 // sperrte den Tag, als jüngster Tag das ganze Karnelio): dann steht er als UTF-8 hinter der
