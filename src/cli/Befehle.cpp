@@ -12,6 +12,7 @@
 #include "store/Schutz.h"
 #include "store/Tagesspeicher.h"
 #include "store/Umschluesseln.h"
+#include "tools/Lesezeichen.h"
 
 #include <QDir>
 #include <QFile>
@@ -300,6 +301,118 @@ int AlleLesen(Kontext& k)
     return ergebnis;
 }
 
+// Liest die Lesezeichen mit dem Lesekennwort; passt es nicht, wird einmal nach dem Kennwort der
+// Datei gefragt (Terminal). Ergebnis: Erfolg, FalschesKennwort oder Fehler (gemeldet).
+int OeffneLesezeichen(Kontext& k, Lesezeichenstand& stand, const QString& folge)
+{
+    const auto lies = [&](const QString& kennwort) {
+        QByteArray schluessel = Kennwortschluessel(kennwort, k.name);
+        const VergissAmEnde vergiss(schluessel);
+        stand = LeseLesezeichen(Datenordner(), k.name, schluessel);
+    };
+    lies(sitzung().Lesekennwort);
+    if (stand.status == Lesezeichenstatus::Gesperrt && k.kennwortErfragbar())
+        lies(k.kennwort(true));
+    switch (stand.status) {
+    case Lesezeichenstatus::Ok:
+        if (stand.beschaedigt)
+            k.melde(stand.meldung);
+        return Erfolg;
+    case Lesezeichenstatus::Gesperrt:
+        SchreibeProtokoll(k.name + QStringLiteral(", KW falsch !!!"));
+        k.melde(stand.meldung + folge);
+        return FalschesKennwort;
+    case Lesezeichenstatus::Fehler:
+        break;
+    }
+    k.melde(stand.meldung + folge);
+    return Fehler;
+}
+
+// Die Lesezeichen als "TT.MM.JJJJ Notiz", ältester zuerst; --neu legt eines an oder ersetzt das
+// des Tages (wie "Erstelle&n"), --loeschen entfernt es.
+int LesezeichenBefehl(Kontext& k, const QStringList& argumente)
+{
+    const bool neu = argumente.size() >= 3 && argumente.first() == QLatin1String("--neu");
+    const bool loeschen = argumente.size() == 2 && argumente.first() == QLatin1String("--loeschen");
+    if (!argumente.isEmpty() && !neu && !loeschen) {
+        k.melde(QStringLiteral("Aufruf: lesezeichen [--neu TT.MM.JJJJ TEXT... | --loeschen TT.MM.JJJJ]"));
+        return Fehler;
+    }
+
+    if (!neu && !loeschen) {
+        if (const int r = BereiteLesenVor(k))
+            return r;
+        sitzung().KennwortFrage = nullptr;
+        Lesezeichenstand stand;
+        if (const int r = OeffneLesezeichen(k, stand, QString()))
+            return r;
+        OrdneAufsteigend(stand.liste);
+        QByteArray aus;
+        for (const QString& e : std::as_const(stand.liste)) {
+            aus += e.toUtf8();
+            aus += '\n';
+        }
+        k.schreibeAus(aus);
+        return Erfolg;
+    }
+
+    // Erst die Eingaben prüfen, dann das Kennwort.
+    const QString nichts = QStringLiteral(" Nichts wurde gespeichert.");
+    NeuesLesezeichen eintrag;
+    QDate datum;
+    if (neu) {
+        eintrag = BaueLesezeichen(argumente.at(1), argumente.mid(2).join(QLatin1Char(' ')), false);
+        if (!eintrag.ok()) {
+            k.melde(eintrag.meldung + nichts);
+            return Fehler;
+        }
+    } else {
+        datum = DatumDesLesezeichens(argumente.at(1).trimmed());
+        if (!datum.isValid() || argumente.at(1).trimmed().size() > 10) {
+            k.melde(argumente.at(1) + QStringLiteral(" ist kein gültiges Datum."));
+            return Fehler;
+        }
+    }
+
+    // Wie beim Schreiben eines Tages: unter der Schreibsperre, damit kein Kennwortwechsel
+    // dazwischen kommt; das Kennwort wird vorher erfragt.
+    if (GespeichertesKennwort().geschuetzt())
+        k.kennwort(true);
+    const Schreibsperre sperre(Schreibsperre::Art::Speichern);
+    if (!sperre.gehalten()) {
+        k.melde(QStringLiteral("Die Lesezeichen wurden nicht gespeichert. ") + sperre.meldung());
+        return Fehler;
+    }
+    Sitzung& s = sitzung();
+    s.IndexStand = 0;
+    QString kennwort;
+    if (const int r = KarnelioKennwort(k, kennwort, nichts))
+        return r;
+    s.Lesekennwort = kennwort.isEmpty() ? k.kennwort(false) : kennwort;
+    s.Schreibkennwort = kennwort;
+    Lesezeichenstand stand;
+    if (const int r = OeffneLesezeichen(k, stand, nichts))
+        return r;
+    if (neu) {
+        SetzeLesezeichen(stand.liste, eintrag.eintrag, -1, Einstellungen::LesezeichenAlphabetisch.lies() != 0);
+    } else {
+        const int stelle = LesezeichenAm(stand.liste, datum);
+        if (stelle < 0) {
+            k.melde(QStringLiteral("Am %1 gibt es kein Lesezeichen.").arg(DatumAlsText(datum)));
+            return Fehler;
+        }
+        EntferneLesezeichen(stand.liste, stelle);
+    }
+    QByteArray schluessel = Kennwortschluessel(kennwort, k.name);
+    const VergissAmEnde vergiss(schluessel);
+    if (const Schreibergebnis e = SpeichereLesezeichen(stand, schluessel); !e.ok) {
+        k.melde(e.meldung);
+        return Fehler;
+    }
+    return Erfolg;
+}
+
 } // namespace
 
 Kontext::~Kontext()
@@ -348,6 +461,10 @@ const QList<Befehl>& Befehlsliste()
          Kennwortbefehl},
         {QStringLiteral("tage"), QStringLiteral("tage [--anzahl]"),
          QStringLiteral("listet die Tage mit Eintrag aufsteigend als TT.MM.JJJJ (mit --anzahl nur ihre Zahl)"), Tage},
+        {QStringLiteral("lesezeichen"), QStringLiteral("lesezeichen [--neu TT.MM.JJJJ TEXT... | --loeschen TT.MM.JJJJ]"),
+         QStringLiteral("listet die Lesezeichen als \"TT.MM.JJJJ Notiz\", ältestes zuerst; --neu legt das Lesezeichen "
+                        "des Tages an oder ersetzt es, --loeschen entfernt es"),
+         LesezeichenBefehl},
     };
     return liste;
 }

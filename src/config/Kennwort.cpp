@@ -16,6 +16,7 @@
 #include "store/Tagesspeicher.h"
 #include "store/Schreibsperre.h"
 #include "store/Umschluesseln.h"
+#include "tools/Lesezeichen.h"
 
 #include <QDir>
 #include <QFile>
@@ -461,6 +462,18 @@ Umschluesselung Umschluesseln(const QString& neuEingabe, const std::function<boo
                      + liste.join(QLatin1Char('\n'));
         r.uebersprungen << nichtNeu;
         r.misslungen = true;
+    }
+    // Nach den Tagen die Lesezeichen: mit dem neuen Kennwort oder ungeschützt, atomar; nach
+    // einem Abbruch bleiben sie, wie sie waren (wie der jüngste Tag).
+    if (!r.abgebrochen) {
+        if (const Schreibergebnis lz = SchluesseleLesezeichenUm(Datenordner(), s.AktuellerName, schluesselAlt,
+                                                                schluesselNeu);
+            !lz.ok) {
+            if (!r.meldung.isEmpty())
+                r.meldung += QStringLiteral("\n\n");
+            r.meldung += lz.meldung;
+            r.misslungen = true;
+        }
     }
     const Schutzstand nachher = GespeichertesKennwort();
     s.UngeschuetztVerboten = nachher.unklar ? nachher.meldung : QString();
