@@ -94,9 +94,12 @@ QString AnderesKennwort(const QString& name)
 // Der Text der Datei: jede Zeile, die mit einem gültigen Datum beginnt, als Eintrag.
 QStringList Eintraege(QString text)
 {
-    text.remove(QLatin1Char('\n'));
+    // Zeilenende ist CR LF, aber auch LF oder CR allein (eine unter Linux bearbeitete Datei):
+    // so werden nie zwei Zeilen zu einer.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList liste;
-    for (const QStringView stueck : QStringView(text).split(QLatin1Char('\r'), Qt::SkipEmptyParts)) {
+    for (const QStringView stueck : QStringView(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringView zeile = stueck.trimmed();
         if (zeile.size() < 11)
             continue;

@@ -103,8 +103,8 @@ struct Lesezeichenstand {
 };
 
 // Liest die Lesezeichen des Karnelios name. leseschluessel: Kennwortschlüssel K des
-// Lesekennworts (leer: keins). Genommen wird jede Zeile, die mit einem gültigen Datum beginnt
-// und eine Notiz hat; andere Zeilen fallen weg.
+// Lesekennworts (leer: keins). Zeilenende ist CR LF, LF oder CR. Genommen wird jede Zeile,
+// die mit einem gültigen Datum beginnt und eine Notiz hat; andere Zeilen fallen weg.
 Lesezeichenstand LeseLesezeichen(const QString& datenordner, const QString& name, const QByteArray& leseschluessel);
 
 // Schreibt stand.liste in der gegebenen Reihenfolge atomar; mit schreibschluessel (K des

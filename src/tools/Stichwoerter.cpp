@@ -92,8 +92,9 @@ int NimmStichwortAuf(QStringList& liste, const QString& text)
     for (qsizetype i = liste.size() - 1; i >= 0; --i)
         if (liste.at(i) == wort)
             return int(i);
-    const auto stelle = std::upper_bound(liste.begin(), liste.end(), wort, KommtDeutschVor);
-    return int(liste.insert(stelle, wort) - liste.begin());
+    const qsizetype stelle = std::upper_bound(liste.cbegin(), liste.cend(), wort, KommtDeutschVor) - liste.cbegin();
+    liste.insert(stelle, wort);
+    return int(stelle);
 }
 
 int EntferneStichwort(QStringList& liste, int stelle)
