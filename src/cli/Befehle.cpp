@@ -348,12 +348,17 @@ int LesezeichenBefehl(Kontext& k, const QStringList& argumente)
         if (const int r = OeffneLesezeichen(k, stand, QString()))
             return r;
         OrdneAufsteigend(stand.liste);
-        QByteArray aus;
+        // Ein Text, eine Umwandlung nach UTF-8.
+        qsizetype laenge = 0;
+        for (const QString& e : std::as_const(stand.liste))
+            laenge += e.size() + 1;
+        QString aus;
+        aus.reserve(laenge);
         for (const QString& e : std::as_const(stand.liste)) {
-            aus += e.toUtf8();
-            aus += '\n';
+            aus += e;
+            aus += QLatin1Char('\n');
         }
-        k.schreibeAus(aus);
+        k.schreibeAus(aus.toUtf8());
         return Erfolg;
     }
 

@@ -42,7 +42,7 @@ QString EinLeerzeichen(const QString& text)
 }
 
 // "dd.mm.yyyy" als Zahl yyyymmdd ohne Umweg über QDate; -1, wenn der Anfang nicht so aussieht.
-int Datumszahl(const QString& eintrag)
+int Datumszahl(QStringView eintrag)
 {
     if (eintrag.size() < 10 || eintrag.at(2) != QLatin1Char('.') || eintrag.at(5) != QLatin1Char('.'))
         return -1;
@@ -91,31 +91,61 @@ QString AnderesKennwort(const QString& name)
     return QStringLiteral("Die Lesezeichen des Karnelios »%1« sind mit einem anderen Kennwort geschützt.").arg(name);
 }
 
-// Der Text der Datei: jede Zeile, die mit einem gültigen Datum beginnt, als Eintrag.
-QStringList Eintraege(QString text)
+// Steht die Zeile schon so da, wie ein Eintrag gespeichert wird ("dd.mm.yyyy Notiz", die Notiz
+// ohne Steuerzeichen, doppelte Leerzeichen und Leerraum an den Enden)? Dann wird sie
+// unverändert genommen; das ist bei Dateien des Programms jede Zeile.
+bool IstFertigerEintrag(QStringView zeile)
 {
-    // Zeilenende ist CR LF, aber auch LF oder CR allein (eine unter Linux bearbeitete Datei):
-    // so werden nie zwei Zeilen zu einer.
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (zeile.size() < 12 || zeile.at(10) != QLatin1Char(' ') || zeile.at(11).isSpace() || zeile.back().isSpace())
+        return false;
+    char16_t vorher = 0;
+    for (qsizetype i = 11; i < zeile.size(); ++i) {
+        const char16_t z = zeile.at(i).unicode();
+        if (z < 0x20 || (z >= 0x7F && z <= 0x9F) || z == 0x2028 || z == 0x2029 || (z == u' ' && vorher == u' '))
+            return false;
+        vorher = z;
+    }
+    return true;
+}
+
+// Eine Zeile der Datei als Eintrag; leer, wenn sie nicht mit einem gültigen Datum und einer
+// Notiz beginnt.
+QString Eintrag(QStringView zeile)
+{
+    zeile = zeile.trimmed();
+    if (zeile.size() < 11)
+        return {};
+    int zahl = Datumszahl(zeile);
+    if (zahl >= 0 && IstFertigerEintrag(zeile))
+        return zeile.toString();
+    if (zahl < 0) {
+        const QDate d = DatumDesLesezeichens(zeile.left(10).toString());
+        if (!d.isValid())
+            return {};
+        zahl = d.year() * 10000 + d.month() * 100 + d.day();
+    }
+    const QString notiz = EinLeerzeichen(BereinigeNotiz(zeile.mid(10).toString()));
+    if (notiz.isEmpty())
+        return {};
+    return DatumAlsText(QDate(zahl / 10000, zahl / 100 % 100, zahl % 100)) + QLatin1Char(' ') + notiz;
+}
+
+// Der Text der Datei: jede Zeile, die mit einem gültigen Datum beginnt, als Eintrag. Zeilenende
+// ist CR LF, aber auch LF oder CR allein (eine unter Linux bearbeitete Datei): so werden nie
+// zwei Zeilen zu einer.
+QStringList Eintraege(const QString& text)
+{
     QStringList liste;
-    for (const QStringView stueck : QStringView(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QStringView zeile = stueck.trimmed();
-        if (zeile.size() < 11)
+    liste.reserve(text.size() / 32);
+    const QStringView alles(text);
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i <= alles.size(); ++i) {
+        if (i < alles.size() && alles.at(i) != QLatin1Char('\r') && alles.at(i) != QLatin1Char('\n'))
             continue;
-        const QString anfang = zeile.left(10).toString();
-        int zahl = Datumszahl(anfang);
-        if (zahl < 0) {
-            const QDate d = DatumDesLesezeichens(anfang);
-            if (!d.isValid())
-                continue;
-            zahl = d.year() * 10000 + d.month() * 100 + d.day();
-        }
-        const QString notiz = EinLeerzeichen(BereinigeNotiz(zeile.mid(10).toString()));
-        if (notiz.isEmpty())
-            continue;
-        const QDate d(zahl / 10000, zahl / 100 % 100, zahl % 100);
-        liste << DatumAlsText(d) + QLatin1Char(' ') + notiz;
+        if (i > anfang)
+            if (QString e = Eintrag(alles.mid(anfang, i - anfang)); !e.isEmpty())
+                liste << std::move(e);
+        anfang = i + 1;
     }
     return liste;
 }
@@ -373,7 +403,8 @@ Schreibergebnis SchluesseleLesezeichenUm(const QString& datenordner, const QStri
             return {};   // schon ungeschützt
         klar = inhalt.rumpf;
     } else if (inhalt.beschaedigt) {
-        return Misslungen(EIO, QStringLiteral("Die Lesezeichendatei »%1« ist beschädigt und bleibt unverändert.").arg(pfad), NichtUmgeschluesselt);
+        return Misslungen(EIO, QStringLiteral("Die Lesezeichendatei »%1« ist beschädigt und bleibt unverändert.").arg(pfad),
+                          NichtUmgeschluesselt);
     } else if (!alt.isEmpty() && PruefeFeld(inhalt.feld, alt, chiffre) == Feldform::Passt) {
         klar = EntschluesseleTag(chiffre, inhalt, alt);
     } else if (!neu.isEmpty() && PruefeFeld(inhalt.feld, neu, chiffre) == Feldform::Passt) {
