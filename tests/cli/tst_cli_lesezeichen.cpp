@@ -2,6 +2,8 @@
 // der Kennwortwechsel, der die Lesezeichen mitnimmt.
 #include "cli/Befehle.h"
 #include "config/Einstellung.h"
+#include "config/Kennwort.h"
+#include "config/Sitzung.h"
 #include "testhilfe/Kommandozeilenlauf.h"
 #include "testhilfe/Testfall.h"
 
@@ -150,6 +152,22 @@ private slots:
         l = fuehreAus({QStringLiteral("kennwort")}, {}, Kennwort);
         QVERIFY2(l.code == 0, l.fehler.constData());
         QVERIFY(umgebung->leseDatei(Datei).startsWith("..Karnelio verschl\xFCsselt "));
+    }
+
+    // Ein abgebrochener Kennwortwechsel lässt die Lesezeichen, wie sie waren.
+    void kennwortwechselAbgebrochen()
+    {
+        schuetze();
+        QCOMPARE(fuehreAus(lz({QStringLiteral("--neu"), QStringLiteral("5.1.97"), QStringLiteral("x")}), Kennwort).code, 0);
+        const QByteArray vorher = umgebung->leseDatei(Datei);
+        Sitzung& s = sitzung();
+        s.AktuellerName = QStringLiteral("Txt");
+        s.Lesekennwort = s.Schreibkennwort = Kennwort;
+        const Umschluesselung r = Umschluesseln(QStringLiteral("Neues4567"), [](int) { return false; });
+        QVERIFY(r.abgebrochen);
+        QCOMPARE(umgebung->leseDatei(Datei), vorher);
+        SetzeSitzungZurueck();
+        QCOMPARE(fuehreAus(lz({}), Kennwort).aus, QByteArray("05.01.1997 x\n"));
     }
 
     // Passen die Lesezeichen zu keinem der beiden Kennwörter, bleiben sie, und der Wechsel

@@ -228,6 +228,8 @@ private slots:
         const QStringList liste{Umzug, Geburtstag};
         QVERIFY(Speichere(liste).ok);
         const QByteArray klar = umgebung->leseDatei(Datei);
+        // Eine ungeschützte Datei liest sich mit jedem Schlüssel.
+        QCOMPARE(LeseLesezeichen(Datenordner(), Name, k).liste, liste);
         QVERIFY(Speichere(liste, k).ok);
         const QByteArray eins = umgebung->leseDatei(Datei);
         QVERIFY(Speichere(liste, k).ok);
