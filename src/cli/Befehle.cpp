@@ -394,6 +394,11 @@ int LesezeichenBefehl(Kontext& k, const QStringList& argumente)
     QString kennwort;
     if (const int r = KarnelioKennwort(k, kennwort, nichts))
         return r;
+    // Wie bei den Tagen: ist unklar, ob das Karnelio geschützt ist, nichts ungeschützt.
+    if (kennwort.isEmpty() && !s.UngeschuetztVerboten.isEmpty()) {
+        k.melde(s.UngeschuetztVerboten + nichts);
+        return Fehler;
+    }
     s.Lesekennwort = kennwort.isEmpty() ? k.kennwort(false) : kennwort;
     s.Schreibkennwort = kennwort;
     Lesezeichenstand stand;
