@@ -83,6 +83,8 @@ inline const Einstellung<int> TitelAus{{}, {}, QStringLiteral("TitelAus"), 0};
 inline const Einstellung<QString> KWMemoImRam{{}, {}, QStringLiteral("KWMemoImRam"), QStringLiteral("1")};
 // Vorgabe: der eingebaute Programmschlüssel (store/Schutz).
 inline const Einstellung<QString> Programmschluessel{{}, {}, QStringLiteral("Programmschluessel"), {}};
+// Lesezeichen alphabetisch (1) oder nach dem Datum (0) ordnen.
+inline const Einstellung<long long> LesezeichenAlphabetisch{{}, {}, QStringLiteral("Lesezeichen alphabetisch"), 1};
 inline const Einstellung<long long> SWTageN{{}, {}, QStringLiteral("SWTageN"), 0};
 
 // Zähler und Stand des Programms.

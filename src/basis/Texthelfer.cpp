@@ -2,7 +2,10 @@
 
 #include "basis/Ansi.h"
 
+#include <QCollator>
 #include <QFileInfo>
+#include <QLocale>
+#include <algorithm>
 #include <atomic>
 #include <sodium.h>
 
@@ -129,6 +132,34 @@ void RemCtrl(QString& text, const QString& ersatz)
     for (QChar& z : text)
         if (z.category() == QChar::Other_Control)
             z = neu;
+}
+
+namespace {
+
+// Ein Vergleicher je Faden: QCollator anzulegen kostet mehr als viele Vergleiche.
+const QCollator& DeutscherVergleich()
+{
+    thread_local const QCollator vergleich = [] {
+        QCollator c{QLocale(QLocale::German, QLocale::Germany)};
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        c.setNumericMode(false);
+        return c;
+    }();
+    return vergleich;
+}
+
+} // namespace
+
+bool KommtDeutschVor(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return a.isEmpty() && !b.isEmpty();
+    return DeutscherVergleich().compare(a, b) < 0;
+}
+
+void OrdneDeutsch(QStringList& zeilen)
+{
+    std::stable_sort(zeilen.begin(), zeilen.end(), KommtDeutschVor);
 }
 
 qint64 FileSize(const QString& datei)

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace Karnelio {
 
@@ -31,6 +32,13 @@ int InCount(const QByteArray& text, const QByteArray& muster);
 
 // Ersetzt jedes Steuerzeichen in text durch das erste Zeichen von ersatz (leer: Leerzeichen).
 void RemCtrl(QString& text, const QString& ersatz);
+
+// Die Ordnung sortierter Listen (Zeilen ordnen, Stichwörter): deutsche Sortierfolge, Buchstaben
+// ohne Rücksicht auf Groß- und Kleinschreibung, leere Zeilen zuerst. KommtDeutschVor ist der
+// Vergleich (true, wenn a vor b steht); OrdneDeutsch sortiert damit stabil, gleichwertige Zeilen
+// behalten also ihre Reihenfolge.
+bool KommtDeutschVor(const QString& a, const QString& b);
+void OrdneDeutsch(QStringList& zeilen);
 
 // Größe der Datei in Bytes; 0, wenn es sie nicht gibt (oder sie ein Ordner ist).
 qint64 FileSize(const QString& datei);

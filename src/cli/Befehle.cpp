@@ -18,6 +18,7 @@
 #include "store/Tagesindex.h"
 #include "store/Tagesspeicher.h"
 #include "store/Umschluesseln.h"
+#include "tools/Lesezeichen.h"
 #include "tools/Suche.h"
 #include "tools/Suchlauf.h"
 
@@ -588,6 +589,127 @@ int Ersetzen(Kontext& k, const QStringList& argumente)
     return ergebnis;
 }
 
+// Liest die Lesezeichen mit dem Lesekennwort; passt es nicht, wird einmal nach dem Kennwort der
+// Datei gefragt (Terminal). Ergebnis: Erfolg, FalschesKennwort oder Fehler (gemeldet).
+int OeffneLesezeichen(Kontext& k, Lesezeichenstand& stand, const QString& folge)
+{
+    const auto lies = [&](const QString& kennwort) {
+        QByteArray schluessel = Kennwortschluessel(kennwort, k.name);
+        const VergissAmEnde vergiss(schluessel);
+        stand = LeseLesezeichen(Datenordner(), k.name, schluessel);
+    };
+    lies(sitzung().tagebuch.lesekennwort);
+    if (stand.status == Lesezeichenstatus::Gesperrt && k.kennwortErfragbar())
+        lies(k.kennwort(true));
+    switch (stand.status) {
+    case Lesezeichenstatus::Ok:
+        if (stand.beschaedigt)
+            k.melde(stand.meldung);
+        return Erfolg;
+    case Lesezeichenstatus::Gesperrt:
+        SchreibeProtokoll(k.name + QStringLiteral(", KW falsch !!!"));
+        k.melde(stand.meldung + folge);
+        return FalschesKennwort;
+    case Lesezeichenstatus::Fehler:
+        break;
+    }
+    k.melde(stand.meldung + folge);
+    return Fehler;
+}
+
+// Die Lesezeichen als "TT.MM.JJJJ Notiz", ältester zuerst; --neu legt eines an oder ersetzt das
+// des Tages (wie "Erstelle&n"), --loeschen entfernt es.
+int LesezeichenBefehl(Kontext& k, const QStringList& argumente)
+{
+    const bool neu = argumente.size() >= 3 && argumente.first() == QLatin1String("--neu");
+    const bool loeschen = argumente.size() == 2 && argumente.first() == QLatin1String("--loeschen");
+    if (!argumente.isEmpty() && !neu && !loeschen) {
+        k.melde(QStringLiteral("Aufruf: lesezeichen [--neu TT.MM.JJJJ TEXT... | --loeschen TT.MM.JJJJ]"));
+        return Fehler;
+    }
+
+    if (!neu && !loeschen) {
+        if (const int r = BereiteLesenVor(k))
+            return r;
+        Lesezeichenstand stand;
+        if (const int r = OeffneLesezeichen(k, stand, QString()))
+            return r;
+        OrdneAufsteigend(stand.liste);
+        // Ein Text, eine Umwandlung nach UTF-8.
+        qsizetype laenge = 0;
+        for (const QString& e : std::as_const(stand.liste))
+            laenge += e.size() + 1;
+        QString aus;
+        aus.reserve(laenge);
+        for (const QString& e : std::as_const(stand.liste)) {
+            aus += e;
+            aus += QLatin1Char('\n');
+        }
+        k.schreibeAus(aus.toUtf8());
+        return Erfolg;
+    }
+
+    // Erst die Eingaben prüfen, dann das Kennwort.
+    const QString nichts = QStringLiteral(" Nichts wurde gespeichert.");
+    NeuesLesezeichen eintrag;
+    QDate datum;
+    if (neu) {
+        eintrag = BaueLesezeichen(argumente.at(1), argumente.mid(2).join(QLatin1Char(' ')), false);
+        if (!eintrag.ok()) {
+            k.melde(eintrag.meldung + nichts);
+            return Fehler;
+        }
+    } else {
+        datum = DatumDesLesezeichens(argumente.at(1).trimmed());
+        if (!datum.isValid() || argumente.at(1).trimmed().size() > 10) {
+            k.melde(argumente.at(1) + QStringLiteral(" ist kein gültiges Datum."));
+            return Fehler;
+        }
+    }
+
+    // Wie beim Schreiben eines Tages: unter der Schreibsperre, damit kein Kennwortwechsel
+    // dazwischen kommt; das Kennwort wird vorher erfragt.
+    if (GespeichertesKennwort().geschuetzt())
+        k.kennwort(true);
+    const Schreibsperre sperre(Schreibsperre::Art::Speichern);
+    if (!sperre.gehalten()) {
+        k.melde(QStringLiteral("Die Lesezeichen wurden nicht gespeichert. ") + sperre.meldung());
+        return Fehler;
+    }
+    Tagebuch& t = sitzung().tagebuch;
+    t.index.veralte();
+    QString kennwort;
+    if (const int r = KarnelioKennwort(k, kennwort, nichts))
+        return r;
+    // Wie bei den Tagen: ist unklar, ob das Karnelio geschützt ist, nichts ungeschützt.
+    if (kennwort.isEmpty() && !t.ungeschuetztVerboten.isEmpty()) {
+        k.melde(t.ungeschuetztVerboten + nichts);
+        return Fehler;
+    }
+    t.lesekennwort = kennwort.isEmpty() ? k.kennwort(false) : kennwort;
+    t.schreibkennwort = kennwort;
+    Lesezeichenstand stand;
+    if (const int r = OeffneLesezeichen(k, stand, nichts))
+        return r;
+    if (neu) {
+        SetzeLesezeichen(stand.liste, eintrag.eintrag, -1, Einstellungen::LesezeichenAlphabetisch.lies() != 0);
+    } else {
+        const int stelle = LesezeichenAm(stand.liste, datum);
+        if (stelle < 0) {
+            k.melde(QStringLiteral("Am %1 gibt es kein Lesezeichen.").arg(DatumAlsText(datum)));
+            return Fehler;
+        }
+        EntferneLesezeichen(stand.liste, stelle);
+    }
+    QByteArray schluessel = Kennwortschluessel(kennwort, k.name);
+    const VergissAmEnde vergiss(schluessel);
+    if (const Schreibergebnis e = SpeichereLesezeichen(stand, schluessel); !e.ok) {
+        k.melde(e.meldung);
+        return Fehler;
+    }
+    return Erfolg;
+}
+
 } // namespace
 
 Kontext::~Kontext()
@@ -646,6 +768,10 @@ const QList<Befehl>& Befehlsliste()
          QStringLiteral("listet jede Stelle, an der ALT (mit Groß-/Kleinschreibung) durch NEU ersetzt würde; erst mit "
                         "--ausfuehren wird ersetzt, die alten Texte kommen vorher in Ersetzt-<Zeit>.txt im Programmordner"),
          Ersetzen},
+        {QStringLiteral("lesezeichen"), QStringLiteral("lesezeichen [--neu TT.MM.JJJJ TEXT... | --loeschen TT.MM.JJJJ]"),
+         QStringLiteral("listet die Lesezeichen als \"TT.MM.JJJJ Notiz\", ältestes zuerst; --neu legt das Lesezeichen "
+                        "des Tages an oder ersetzt es, --loeschen entfernt es"),
+         LesezeichenBefehl},
     };
     return liste;
 }

@@ -1,9 +1,8 @@
 #include "mainwindow/Bearbeiten.h"
 
 #include "basis/Einstellung.h"
+#include "basis/Texthelfer.h"
 
-#include <QCollator>
-#include <QLocale>
 #include <QStringList>
 #include <algorithm>
 #include <cstdlib>
@@ -31,14 +30,7 @@ QString OrdneMarkierung(const QString& markierung)
     if (liste.size() > 1 && liste.constLast().isEmpty())
         liste.removeLast();
 
-    QCollator vergleich{QLocale(QLocale::German, QLocale::Germany)};
-    vergleich.setCaseSensitivity(Qt::CaseInsensitive);
-    vergleich.setNumericMode(false);
-    std::stable_sort(liste.begin(), liste.end(), [&](const QString& a, const QString& b) {
-        if (a.isEmpty() || b.isEmpty())
-            return a.isEmpty() && !b.isEmpty();
-        return vergleich.compare(a, b) < 0;
-    });
+    OrdneDeutsch(liste);
     return liste.join(QLatin1Char('\n'));
 }
 

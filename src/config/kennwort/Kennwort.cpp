@@ -18,6 +18,7 @@
 #include "store/Tagesindex.h"
 #include "store/Tagesspeicher.h"
 #include "store/Umschluesseln.h"
+#include "tools/Lesezeichen.h"
 
 #include <QDir>
 #include <QFile>
@@ -450,6 +451,18 @@ Umschluesselung Umschluesseln(const QString& neuEingabe, const std::function<boo
                      + liste.join(QLatin1Char('\n'));
         r.uebersprungen << nichtNeu;
         r.misslungen = true;
+    }
+    // Nach den Tagen die Lesezeichen: mit dem neuen Kennwort oder ungeschützt, atomar; nach
+    // einem Abbruch bleiben sie, wie sie waren (wie der jüngste Tag).
+    if (!r.abgebrochen) {
+        if (const Schreibergebnis lz = SchluesseleLesezeichenUm(Datenordner(), s.tagebuch.name, schluesselAlt,
+                                                                schluesselNeu);
+            !lz.ok) {
+            if (!r.meldung.isEmpty())
+                r.meldung += QStringLiteral("\n\n");
+            r.meldung += lz.meldung;
+            r.misslungen = true;
+        }
     }
     const Schutzstand nachher = GespeichertesKennwort();
     s.tagebuch.ungeschuetztVerboten = nachher.unklar ? nachher.meldung : QString();
