@@ -17,6 +17,7 @@ QString HilfeseiteFuer(const QString& fenstername)
             {"PaßwortEingabe", "kennwort.html"}, {"PaßwortÄndern", "kennwort.html"},
             {"Kennwort", "kennwort.html"},
             {"Titel", "titel.html"},
+            {"Lesezeichen", "lesezeichen.html"}, {"Stichworte", "stichwoerter.html"},
         };
         QHash<QString, QString> h;
         for (const auto& e : liste)
