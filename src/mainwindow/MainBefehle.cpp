@@ -14,8 +14,10 @@
 #include "config/oeffnen/Oeffnen.h"
 #include "config/oeffnen/OeffnenDialog.h"
 #include "mainwindow/Einfuegeschutz.h"
+#include "mainwindow/Ersetzen.h"
 #include "mainwindow/InfoFenster.h"
 #include "mainwindow/Menues.h"
+#include "mainwindow/Suchen.h"
 #include "mainwindow/TagesinfosFenster.h"
 #include "mainwindow/Textbefehle.h"
 #include "mainwindow/Wechsel.h"
@@ -119,6 +121,9 @@ void Main::BaueBefehle()
     m.verbinde(QStringLiteral("mnuDayInf"), [this] { mnuDayInf_Click(); });
     m.verbinde(QStringLiteral("PulKennwortschutz"), [this] { PulKennwortschutz_Click(); });
     m.verbinde(QStringLiteral("mnuMakeRnd"), [this] { mnuMakeRnd_Click(); });
+    m.verbinde(QStringLiteral("mnuSuchen"), [this] { ZeigeSuchen(*this, 0); });
+    m.verbinde(QStringLiteral("mnuSuchenWeiter"), [this] { ZeigeSuchen(*this, 1); });
+    m.verbinde(QStringLiteral("mnuErsetzen"), [this] { ZeigeErsetzen(*this); });
 
     QMenu* bearbeitenMenue = m.menue(QStringLiteral("PulBearbeiten"));
     connect(bearbeitenMenue, &QMenu::aboutToShow, this, [this] { PulBearbeiten_Click(); });

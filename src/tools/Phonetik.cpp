@@ -3,8 +3,6 @@
 #include "basis/Texthelfer.h"
 
 #include <array>
-#include <cstring>
-#include <string.h>
 
 namespace Karnelio {
 
@@ -49,168 +47,209 @@ const std::array<unsigned char, 256>& Endtabelle()
     return tabelle;
 }
 
-struct Arbeit {
-    QByteArray& z;
-    QVector<int>& s;
-    qsizetype n;
+// Der Lautschlüssel in einem Durchgang: die 30 Paare als Kette kleiner Stufen, jede mit höchstens
+// zwei zurückgehaltenen Zeichen. Jede Stufe tut, was ihr Ersetzungsdurchgang über den ganzen Text
+// täte, sieht aber nur ihre Nachbarschaft; ein Zeichen geht weiter, sobald feststeht, dass ihr
+// Paar es nicht mehr ändert. Jedes Zeichen trägt die Stelle im Text mit, aus der es stammt.
+struct Zeichen {
+    unsigned char c;
+    int s;
 };
 
-qsizetype Finde(const char* text, qsizetype n, const char* muster, qsizetype m)
-{
-    if (n < m)
-        return -1;
-    const void* p = ::memmem(text, size_t(n), muster, size_t(m));
-    return p ? static_cast<const char*>(p) - text : -1;
-}
+class Lautautomat {
+public:
+    Lautautomat(char* z, int* s) : m_z(z), m_s(s) {}
 
-// Gleich lange Paare mit zwei Zeichen: ein Durchgang von links, ohne Überlappung.
-void GleichLang(Arbeit& a, const char* alt, const char* neu)
-{
-    char* z = a.z.data();
-    for (qsizetype i = Finde(z, a.n, alt, 2); i >= 0;) {
-        z[i] = neu[0];
-        z[i + 1] = neu[1];
-        const qsizetype weiter = Finde(z + i + 2, a.n - i - 2, alt, 2);
-        i = weiter < 0 ? -1 : i + 2 + weiter;
+    void nimm(unsigned char c, int stelle) { zVorVokal({c, stelle}); }
+
+    // Gibt die zurückgehaltenen Zeichen Stufe für Stufe weiter; liefert die Länge des Schlüssels.
+    qsizetype fertig()
+    {
+        if (m_hatZ)
+            eyZuEi(m_z1);
+        m_hatZ = false;
+        if (m_hatAy)
+            aeZuEi(m_ay);
+        m_hatAy = false;
+        if (m_hatAe)
+            ouZuAu(m_ae);
+        m_hatAe = false;
+        if (m_hatOu)
+            chZuK(m_ou);
+        m_hatOu = false;
+        if (m_hatCh)
+            iehZuI(m_ch);
+        m_hatCh = false;
+        for (int i = 0; i < m_nIeh; ++i)
+            ieZuI(m_ieh[i]);
+        m_nIeh = 0;
+        if (m_hatIe)
+            ohneH(m_ie);
+        m_hatIe = false;
+        if (m_hatH)
+            scharfes(m_h);
+        m_hatH = false;
+        return m_n;
     }
-}
 
-// Kürzende Paare (neu ist ein Zeichen): immer wieder das erste Vorkommen ersetzen. Von links
-// gelesen ist das dasselbe, wie jedes Vorkommen zu ersetzen, sobald es am Ende des schon
-// Geschriebenen steht. Das neue Zeichen stammt aus dem ersten Zeichen des alten Textes.
-void Kuerzend(Arbeit& a, const char* alt, char neu)
-{
-    const qsizetype m = qsizetype(std::strlen(alt));
-    const char letztes = alt[m - 1];
-    char* z = a.z.data();
-    int* s = a.s.data();
-    const qsizetype erstes = Finde(z, a.n, alt, m);
-    if (erstes < 0)
-        return;
-    qsizetype w = erstes;
-    for (qsizetype r = erstes; r < a.n; ++r) {
-        const char c = z[r];
-        z[w] = c;
-        s[w] = s[r];
-        ++w;
-        while (z[w - 1] == letztes && w >= m && std::memcmp(z + w - m, alt, size_t(m)) == 0) {
-            w -= m;
-            z[w] = neu;   // s[w] bleibt: die Stelle des ersten alten Zeichens
-            ++w;
+private:
+    // Paare 1 bis 5: c vor e, i, y, ä, ö wird z (das folgende Zeichen bleibt, also wie fünf
+    // Durchgänge nacheinander).
+    void zVorVokal(Zeichen x)
+    {
+        if (m_hatZ) {
+            if (m_z1.c == 'c' && (x.c == 'e' || x.c == 'i' || x.c == 'y' || x.c == ae || x.c == oe))
+                m_z1.c = 'z';
+            eyZuEi(m_z1);
         }
+        m_z1 = x;
+        m_hatZ = true;
     }
-    a.n = w;
-}
-
-// Die Paare "ah" "eh" "ih" "oh" "uh" "rh" "ph" "th" in einem Durchgang: jedes streicht nur ein
-// h hinter seinem Zeichen (p wird f), keins schafft ein Vorkommen eines früheren Paares,
-// darum gibt ein gemeinsamer Durchgang dasselbe wie acht nacheinander.
-void OhneH(Arbeit& a)
-{
-    static const std::array<char, 256> vorH = [] {
-        std::array<char, 256> t{};
-        t['a'] = 'a';
-        t['e'] = 'e';
-        t['i'] = 'i';
-        t['o'] = 'o';
-        t['u'] = 'u';
-        t['r'] = 'r';
-        t['p'] = 'f';
-        t['t'] = 't';
-        return t;
-    }();
-    char* z = a.z.data();
-    int* s = a.s.data();
-    const void* h = std::memchr(z, 'h', size_t(a.n));
-    if (!h)
-        return;
-    const qsizetype erstes = static_cast<const char*>(h) - z;
-    qsizetype w = erstes;
-    for (qsizetype r = erstes; r < a.n; ++r) {
-        const char c = z[r];
-        if (c == 'h' && w > 0) {
-            const char neu = vorH[static_cast<unsigned char>(z[w - 1])];
-            if (neu) {
-                z[w - 1] = neu;
-                continue;
+    // Paar 6: y hinter e wird i.
+    void eyZuEi(Zeichen x)
+    {
+        if (x.c == 'y' && m_vorEy == 'e')
+            x.c = 'i';
+        m_vorEy = x.c;
+        ayZuEi(x);
+    }
+    // Paar 7: ay wird ei.
+    void ayZuEi(Zeichen x)
+    {
+        if (m_hatAy) {
+            if (m_ay.c == 'a' && x.c == 'y') {
+                m_ay.c = 'e';
+                x.c = 'i';
             }
+            aeZuEi(m_ay);
         }
-        z[w] = c;
-        s[w] = s[r];
-        ++w;
+        m_ay = x;
+        m_hatAy = true;
     }
-    a.n = w;
-}
-
-// ß -> ss: beide s stammen aus dem ß.
-void Scharfes(Arbeit& a)
-{
-    if (!std::memchr(a.z.constData(), char(sz), size_t(a.n)))
-        return;
-    QByteArray z(a.n * 2, Qt::Uninitialized);
-    QVector<int> s(a.n * 2);
-    char* zd = z.data();
-    int* sd = s.data();
-    qsizetype w = 0;
-    for (qsizetype i = 0; i < a.n; ++i) {
-        const char c = a.z[i];
-        const int herkunft = a.s[i];
-        if (static_cast<unsigned char>(c) == sz) {
-            zd[w] = 's';
-            sd[w++] = herkunft;
-            zd[w] = 's';
+    // Paar 8: ae wird ei (von links, ohne Überlappung; das i kann kein neues Paar beginnen).
+    void aeZuEi(Zeichen x)
+    {
+        if (m_hatAe) {
+            if (m_ae.c == 'a' && x.c == 'e') {
+                m_ae.c = 'e';
+                x.c = 'i';
+            }
+            ouZuAu(m_ae);
+        }
+        m_ae = x;
+        m_hatAe = true;
+    }
+    // Paar 9: ou wird au.
+    void ouZuAu(Zeichen x)
+    {
+        if (m_hatOu) {
+            if (m_ou.c == 'o' && x.c == 'u')
+                m_ou.c = 'a';
+            chZuK(m_ou);
+        }
+        m_ou = x;
+        m_hatOu = true;
+    }
+    // Paar 10: ch wird k (mit der Stelle des c). Paar 11 (c wird k) steht in der Endtabelle:
+    // kein späteres Paar enthält c oder k.
+    void chZuK(Zeichen x)
+    {
+        if (m_hatCh) {
+            if (m_ch.c == 'c' && x.c == 'h') {
+                m_ch.c = 'k';
+                return;
+            }
+            iehZuI(m_ch);
+        }
+        m_ch = x;
+        m_hatCh = true;
+    }
+    // Paar 12: ieh wird i, immer wieder das erste Vorkommen. Wie ein Stapel: was zwei Zeichen
+    // unter dem obersten liegt, kann kein ieh mehr beginnen (nach einer Kürzung liegt das i oben).
+    void iehZuI(Zeichen x)
+    {
+        if (m_nIeh == 2 && m_ieh[0].c == 'i' && m_ieh[1].c == 'e' && x.c == 'h') {
+            m_nIeh = 1;
+            return;
+        }
+        if (m_nIeh == 2) {
+            ieZuI(m_ieh[0]);
+            m_ieh[0] = m_ieh[1];
+            m_nIeh = 1;
+        }
+        m_ieh[m_nIeh++] = x;
+    }
+    // Paar 13: ie wird i, auch wiederholt (iee wird i).
+    void ieZuI(Zeichen x)
+    {
+        if (m_hatIe) {
+            if (m_ie.c == 'i' && x.c == 'e')
+                return;
+            ohneH(m_ie);
+        }
+        m_ie = x;
+        m_hatIe = true;
+    }
+    // Paare 14 bis 21: ah eh ih oh uh rh ph th verlieren das h (p wird f), auch mehrere h
+    // hintereinander. Keins schafft ein Vorkommen eines früheren Paares.
+    void ohneH(Zeichen x)
+    {
+        if (m_hatH) {
+            if (x.c == 'h') {
+                if (const char neu = VorH(m_h.c)) {
+                    m_h.c = static_cast<unsigned char>(neu);
+                    return;
+                }
+            }
+            scharfes(m_h);
+        }
+        m_h = x;
+        m_hatH = true;
+    }
+    static char VorH(unsigned char c)
+    {
+        switch (c) {
+        case 'a': case 'e': case 'i': case 'o': case 'u': case 'r': case 't':
+            return char(c);
+        case 'p':
+            return 'f';
+        default:
+            return 0;
+        }
+    }
+    // Paar 22: ß wird ss (beide s stammen aus dem ß).
+    void scharfes(Zeichen x)
+    {
+        if (x.c == sz) {
+            ende({'s', x.s});
+            ende({'s', x.s});
         } else {
-            zd[w] = c;
+            ende(x);
         }
-        sd[w++] = herkunft;
     }
-    a.n = w;
-    a.z = std::move(z);
-    a.s = std::move(s);
-}
-
-// Die Paare der Reihe nach, dann die Läufe gleicher Zeichen zu einem.
-void Umformen(Lautschluessel& k, qsizetype n)
-{
-    Arbeit a{k.zeichen, k.stelle, n};
-    GleichLang(a, "ce", "ze");
-    GleichLang(a, "ci", "zi");
-    GleichLang(a, "cy", "zy");
-    GleichLang(a, "c\xE4", "z\xE4");
-    GleichLang(a, "c\xF6", "z\xF6");
-    GleichLang(a, "ey", "ei");
-    GleichLang(a, "ay", "ei");
-    GleichLang(a, "ae", "ei");
-    GleichLang(a, "ou", "au");
-    if (std::memchr(a.z.constData(), 'h', size_t(a.n)))
-        Kuerzend(a, "ch", 'k');
-    // c -> k steht in der Endtabelle: die Paare bis ß enthalten weder c noch k.
-    if (std::memchr(a.z.constData(), 'i', size_t(a.n))) {
-        Kuerzend(a, "ieh", 'i');
-        Kuerzend(a, "ie", 'i');
-    }
-    OhneH(a);
-    Scharfes(a);
-
-    const auto& ende = Endtabelle();
-    char* z = a.z.data();
-    int* s = a.s.data();
-    qsizetype w = 0;
-    for (qsizetype r = 0; r < a.n; ++r) {
-        const char c = char(ende[static_cast<unsigned char>(z[r])]);
-        // Ein Lauf stammt aus seinem letzten Zeichen: in "Herrn Meier" gehört das eine m des
-        // Schlüssels zu Meier, nicht zum n von Herrn.
-        if (w > 0 && z[w - 1] == c) {
-            s[w - 1] = s[r];
-            continue;
+    // Paare 23 bis 30 und c -> k, dann Läufe gleicher Zeichen zu einem. Ein Lauf stammt aus
+    // seinem letzten Zeichen: in "Herrn Meier" gehört das eine m des Schlüssels zu Meier.
+    void ende(Zeichen x)
+    {
+        const char c = char(Endtabelle()[x.c]);
+        if (m_n > 0 && m_z[m_n - 1] == c) {
+            m_s[m_n - 1] = x.s;
+            return;
         }
-        z[w] = c;
-        s[w] = s[r];
-        ++w;
+        m_z[m_n] = c;
+        m_s[m_n] = x.s;
+        ++m_n;
     }
-    a.z.truncate(w);
-    a.s.resize(w);
-}
+
+    char* m_z;
+    int* m_s;
+    qsizetype m_n = 0;
+    Zeichen m_z1{}, m_ay{}, m_ae{}, m_ou{}, m_ch{}, m_ieh[2]{}, m_ie{}, m_h{};
+    bool m_hatZ = false, m_hatAy = false, m_hatAe = false, m_hatOu = false, m_hatCh = false,
+         m_hatIe = false, m_hatH = false;
+    int m_nIeh = 0;
+    unsigned char m_vorEy = 0;
+};
 
 } // namespace
 
@@ -237,19 +276,18 @@ QString ErsetzeJedes(const QString& text, const QString& alt, const QString& neu
 void PhonetischAusBytes(const char* klein, qsizetype laenge, Lautschluessel& k)
 {
     const auto& behalten = Behalten();
-    k.zeichen.resize(laenge);
-    k.stelle.resize(laenge);
-    char* z = k.zeichen.data();
-    int* s = k.stelle.data();
-    qsizetype n = 0;
+    // Aus ß werden zwei Zeichen: höchstens doppelt so lang wie der Text.
+    k.zeichen.resize(2 * laenge);
+    k.stelle.resize(2 * laenge);
+    Lautautomat automat(k.zeichen.data(), k.stelle.data());
     for (qsizetype i = 0; i < laenge; ++i) {
-        if (behalten[static_cast<unsigned char>(klein[i])]) {
-            z[n] = klein[i];
-            s[n] = int(i);
-            ++n;
-        }
+        const auto c = static_cast<unsigned char>(klein[i]);
+        if (behalten[c])
+            automat.nimm(c, int(i));
     }
-    Umformen(k, n);
+    const qsizetype n = automat.fertig();
+    k.zeichen.truncate(n);
+    k.stelle.resize(n);
 }
 
 Lautschluessel PhonetischMitStellen(const QString& text)
@@ -258,18 +296,17 @@ Lautschluessel PhonetischMitStellen(const QString& text)
     // Latin-1 liegt, gehört nie zum Schlüssel.
     const auto& behalten = Behalten();
     Lautschluessel k;
-    k.zeichen.resize(text.size());
-    k.stelle.resize(text.size());
-    qsizetype n = 0;
+    k.zeichen.resize(2 * text.size());
+    k.stelle.resize(2 * text.size());
+    Lautautomat automat(k.zeichen.data(), k.stelle.data());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text.at(i).toLower().unicode();
-        if (c < 256 && behalten[c]) {
-            k.zeichen[n] = char(c);
-            k.stelle[n] = int(i);
-            ++n;
-        }
+        if (c < 256 && behalten[c])
+            automat.nimm(static_cast<unsigned char>(c), int(i));
     }
-    Umformen(k, n);
+    const qsizetype n = automat.fertig();
+    k.zeichen.truncate(n);
+    k.stelle.resize(n);
     return k;
 }
 

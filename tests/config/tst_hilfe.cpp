@@ -46,7 +46,9 @@ private slots:
         QTest::newRow("PaßwortÄndern") << "PaßwortÄndern" << "kennwort.html";
         QTest::newRow("Titel") << "Titel" << "titel.html";
         QTest::newRow("Schreibweise egal") << "tAGESINFOS" << "tagesinfos.html";
-        QTest::newRow("Fenster ohne eigene Seite (noch nicht gebaut)") << "Suchen" << "inhalt.html";
+        QTest::newRow("Suchen") << "Suchen" << "suchen.html";
+        QTest::newRow("Ersetzen") << "Ersetzen" << "ersetzen.html";
+        QTest::newRow("Fenster ohne eigene Seite (noch nicht gebaut)") << "Lesezeichen" << "inhalt.html";
         QTest::newRow("unbekannt") << "Irgendwas" << "inhalt.html";
         QTest::newRow("ohne Namen") << "" << "inhalt.html";
     }

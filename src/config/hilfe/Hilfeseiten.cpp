@@ -17,6 +17,8 @@ QString HilfeseiteFuer(const QString& fenstername)
             {"PaßwortEingabe", "kennwort.html"}, {"PaßwortÄndern", "kennwort.html"},
             {"Kennwort", "kennwort.html"},
             {"Titel", "titel.html"},
+            {"Suchen", "suchen.html"},           {"Textsuche", "suchen.html"},
+            {"Ersetzen", "ersetzen.html"},       {"Text ersetzen", "ersetzen.html"},
         };
         QHash<QString, QString> h;
         for (const auto& e : liste)
