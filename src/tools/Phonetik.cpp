@@ -51,205 +51,197 @@ const std::array<unsigned char, 256>& Endtabelle()
 // zwei zurückgehaltenen Zeichen. Jede Stufe tut, was ihr Ersetzungsdurchgang über den ganzen Text
 // täte, sieht aber nur ihre Nachbarschaft; ein Zeichen geht weiter, sobald feststeht, dass ihr
 // Paar es nicht mehr ändert. Jedes Zeichen trägt die Stelle im Text mit, aus der es stammt.
+// Die Zustände sind lokale Variablen (nicht Felder eines Objekts): so bleiben sie in Registern,
+// obwohl jedes geschriebene char alles Mögliche überschreiben könnte.
 struct Zeichen {
     unsigned char c;
     int s;
 };
 
-class Lautautomat {
-public:
-    Lautautomat(char* z, int* s) : m_z(z), m_s(s) {}
+char VorH(unsigned char c)
+{
+    switch (c) {
+    case 'a': case 'e': case 'i': case 'o': case 'u': case 'r': case 't':
+        return char(c);
+    case 'p':
+        return 'f';
+    default:
+        return 0;
+    }
+}
 
-    void nimm(unsigned char c, int stelle) { zVorVokal({c, stelle}); }
-
-    // Gibt die zurückgehaltenen Zeichen Stufe für Stufe weiter; liefert die Länge des Schlüssels.
-    qsizetype fertig()
-    {
-        if (m_hatZ)
-            eyZuEi(m_z1);
-        m_hatZ = false;
-        if (m_hatAy)
-            aeZuEi(m_ay);
-        m_hatAy = false;
-        if (m_hatAe)
-            ouZuAu(m_ae);
-        m_hatAe = false;
-        if (m_hatOu)
-            chZuK(m_ou);
-        m_hatOu = false;
-        if (m_hatCh)
-            iehZuI(m_ch);
-        m_hatCh = false;
-        for (int i = 0; i < m_nIeh; ++i)
-            ieZuI(m_ieh[i]);
-        m_nIeh = 0;
-        if (m_hatIe)
-            ohneH(m_ie);
-        m_hatIe = false;
-        if (m_hatH)
-            scharfes(m_h);
-        m_hatH = false;
-        return m_n;
-    }
-
-private:
-    // Paare 1 bis 5: c vor e, i, y, ä, ö wird z (das folgende Zeichen bleibt, also wie fünf
-    // Durchgänge nacheinander).
-    void zVorVokal(Zeichen x)
-    {
-        if (m_hatZ) {
-            if (m_z1.c == 'c' && (x.c == 'e' || x.c == 'i' || x.c == 'y' || x.c == ae || x.c == oe))
-                m_z1.c = 'z';
-            eyZuEi(m_z1);
-        }
-        m_z1 = x;
-        m_hatZ = true;
-    }
-    // Paar 6: y hinter e wird i.
-    void eyZuEi(Zeichen x)
-    {
-        if (x.c == 'y' && m_vorEy == 'e')
-            x.c = 'i';
-        m_vorEy = x.c;
-        ayZuEi(x);
-    }
-    // Paar 7: ay wird ei.
-    void ayZuEi(Zeichen x)
-    {
-        if (m_hatAy) {
-            if (m_ay.c == 'a' && x.c == 'y') {
-                m_ay.c = 'e';
-                x.c = 'i';
-            }
-            aeZuEi(m_ay);
-        }
-        m_ay = x;
-        m_hatAy = true;
-    }
-    // Paar 8: ae wird ei (von links, ohne Überlappung; das i kann kein neues Paar beginnen).
-    void aeZuEi(Zeichen x)
-    {
-        if (m_hatAe) {
-            if (m_ae.c == 'a' && x.c == 'e') {
-                m_ae.c = 'e';
-                x.c = 'i';
-            }
-            ouZuAu(m_ae);
-        }
-        m_ae = x;
-        m_hatAe = true;
-    }
-    // Paar 9: ou wird au.
-    void ouZuAu(Zeichen x)
-    {
-        if (m_hatOu) {
-            if (m_ou.c == 'o' && x.c == 'u')
-                m_ou.c = 'a';
-            chZuK(m_ou);
-        }
-        m_ou = x;
-        m_hatOu = true;
-    }
-    // Paar 10: ch wird k (mit der Stelle des c). Paar 11 (c wird k) steht in der Endtabelle:
-    // kein späteres Paar enthält c oder k.
-    void chZuK(Zeichen x)
-    {
-        if (m_hatCh) {
-            if (m_ch.c == 'c' && x.c == 'h') {
-                m_ch.c = 'k';
-                return;
-            }
-            iehZuI(m_ch);
-        }
-        m_ch = x;
-        m_hatCh = true;
-    }
-    // Paar 12: ieh wird i, immer wieder das erste Vorkommen. Wie ein Stapel: was zwei Zeichen
-    // unter dem obersten liegt, kann kein ieh mehr beginnen (nach einer Kürzung liegt das i oben).
-    void iehZuI(Zeichen x)
-    {
-        if (m_nIeh == 2 && m_ieh[0].c == 'i' && m_ieh[1].c == 'e' && x.c == 'h') {
-            m_nIeh = 1;
+// holen(i, c) liefert true und das Zeichen c (klein, Latin-1), wenn das Zeichen i des Textes
+// zum Schlüssel gehört. Schreibt höchstens 2 · laenge Zeichen nach z und s; liefert die Länge.
+template <typename Holen>
+qsizetype Lautkette(qsizetype laenge, Holen holen, char* z, int* s)
+{
+    const auto& endtabelle = Endtabelle();
+    qsizetype n = 0;
+    // Paare 23 bis 30 und c -> k, dann Läufe gleicher Zeichen zu einem. Ein Lauf stammt aus
+    // seinem letzten Zeichen: in "Herrn Meier" gehört das eine m des Schlüssels zu Meier.
+    const auto ende = [&](Zeichen x) {
+        const char c = char(endtabelle[x.c]);
+        if (n > 0 && z[n - 1] == c) {
+            s[n - 1] = x.s;
             return;
         }
-        if (m_nIeh == 2) {
-            ieZuI(m_ieh[0]);
-            m_ieh[0] = m_ieh[1];
-            m_nIeh = 1;
-        }
-        m_ieh[m_nIeh++] = x;
-    }
-    // Paar 13: ie wird i, auch wiederholt (iee wird i).
-    void ieZuI(Zeichen x)
-    {
-        if (m_hatIe) {
-            if (m_ie.c == 'i' && x.c == 'e')
-                return;
-            ohneH(m_ie);
-        }
-        m_ie = x;
-        m_hatIe = true;
-    }
+        z[n] = c;
+        s[n] = x.s;
+        ++n;
+    };
+    // Paar 22: ß wird ss (beide s stammen aus dem ß).
+    const auto scharfes = [&](Zeichen x) {
+        if (x.c == sz)
+            ende({'s', x.s});
+        ende(x.c == sz ? Zeichen{'s', x.s} : x);
+    };
     // Paare 14 bis 21: ah eh ih oh uh rh ph th verlieren das h (p wird f), auch mehrere h
     // hintereinander. Keins schafft ein Vorkommen eines früheren Paares.
-    void ohneH(Zeichen x)
-    {
-        if (m_hatH) {
+    Zeichen h{};
+    bool hatH = false;
+    const auto ohneH = [&](Zeichen x) {
+        if (hatH) {
             if (x.c == 'h') {
-                if (const char neu = VorH(m_h.c)) {
-                    m_h.c = static_cast<unsigned char>(neu);
+                if (const char neu = VorH(h.c)) {
+                    h.c = static_cast<unsigned char>(neu);
                     return;
                 }
             }
-            scharfes(m_h);
+            scharfes(h);
         }
-        m_h = x;
-        m_hatH = true;
-    }
-    static char VorH(unsigned char c)
-    {
-        switch (c) {
-        case 'a': case 'e': case 'i': case 'o': case 'u': case 'r': case 't':
-            return char(c);
-        case 'p':
-            return 'f';
-        default:
-            return 0;
+        h = x;
+        hatH = true;
+    };
+    // Paar 13: ie wird i, auch wiederholt (iee wird i).
+    Zeichen ie{};
+    bool hatIe = false;
+    const auto ieZuI = [&](Zeichen x) {
+        if (hatIe) {
+            if (ie.c == 'i' && x.c == 'e')
+                return;
+            ohneH(ie);
         }
-    }
-    // Paar 22: ß wird ss (beide s stammen aus dem ß).
-    void scharfes(Zeichen x)
-    {
-        if (x.c == sz) {
-            ende({'s', x.s});
-            ende({'s', x.s});
-        } else {
-            ende(x);
-        }
-    }
-    // Paare 23 bis 30 und c -> k, dann Läufe gleicher Zeichen zu einem. Ein Lauf stammt aus
-    // seinem letzten Zeichen: in "Herrn Meier" gehört das eine m des Schlüssels zu Meier.
-    void ende(Zeichen x)
-    {
-        const char c = char(Endtabelle()[x.c]);
-        if (m_n > 0 && m_z[m_n - 1] == c) {
-            m_s[m_n - 1] = x.s;
+        ie = x;
+        hatIe = true;
+    };
+    // Paar 12: ieh wird i, immer wieder das erste Vorkommen. Wie ein Stapel: was zwei Zeichen
+    // unter dem obersten liegt, kann kein ieh mehr beginnen (nach einer Kürzung liegt das i oben).
+    Zeichen ieh0{}, ieh1{};
+    int nIeh = 0;
+    const auto iehZuI = [&](Zeichen x) {
+        if (nIeh == 2) {
+            if (ieh0.c == 'i' && ieh1.c == 'e' && x.c == 'h') {
+                nIeh = 1;
+                return;
+            }
+            ieZuI(ieh0);
+            ieh0 = ieh1;
+            ieh1 = x;
             return;
         }
-        m_z[m_n] = c;
-        m_s[m_n] = x.s;
-        ++m_n;
+        (nIeh == 0 ? ieh0 : ieh1) = x;
+        ++nIeh;
+    };
+    // Paar 10: ch wird k (mit der Stelle des c). Paar 11 (c wird k) steht in der Endtabelle:
+    // kein späteres Paar enthält c oder k.
+    Zeichen ch{};
+    bool hatCh = false;
+    const auto chZuK = [&](Zeichen x) {
+        if (hatCh) {
+            if (ch.c == 'c' && x.c == 'h') {
+                ch.c = 'k';
+                return;
+            }
+            iehZuI(ch);
+        }
+        ch = x;
+        hatCh = true;
+    };
+    // Paar 9: ou wird au.
+    Zeichen ou{};
+    bool hatOu = false;
+    const auto ouZuAu = [&](Zeichen x) {
+        if (hatOu) {
+            if (ou.c == 'o' && x.c == 'u')
+                ou.c = 'a';
+            chZuK(ou);
+        }
+        ou = x;
+        hatOu = true;
+    };
+    // Paar 8: ae wird ei (von links, ohne Überlappung; das i kann kein neues Paar beginnen).
+    Zeichen ae_{};
+    bool hatAe = false;
+    const auto aeZuEi = [&](Zeichen x) {
+        if (hatAe) {
+            if (ae_.c == 'a' && x.c == 'e') {
+                ae_.c = 'e';
+                x.c = 'i';
+            }
+            ouZuAu(ae_);
+        }
+        ae_ = x;
+        hatAe = true;
+    };
+    // Paar 7: ay wird ei.
+    Zeichen ay{};
+    bool hatAy = false;
+    const auto ayZuEi = [&](Zeichen x) {
+        if (hatAy) {
+            if (ay.c == 'a' && x.c == 'y') {
+                ay.c = 'e';
+                x.c = 'i';
+            }
+            aeZuEi(ay);
+        }
+        ay = x;
+        hatAy = true;
+    };
+    // Paar 6: y hinter e wird i.
+    unsigned char vorEy = 0;
+    const auto eyZuEi = [&](Zeichen x) {
+        if (x.c == 'y' && vorEy == 'e')
+            x.c = 'i';
+        vorEy = x.c;
+        ayZuEi(x);
+    };
+    // Paare 1 bis 5: c vor e, i, y, ä, ö wird z (das folgende Zeichen bleibt, also wie fünf
+    // Durchgänge nacheinander).
+    Zeichen z1{};
+    bool hatZ = false;
+    for (qsizetype i = 0; i < laenge; ++i) {
+        unsigned char c;
+        if (!holen(i, c))
+            continue;
+        if (hatZ) {
+            if (z1.c == 'c' && (c == 'e' || c == 'i' || c == 'y' || c == ae || c == oe))
+                z1.c = 'z';
+            eyZuEi(z1);
+        }
+        z1 = {c, int(i)};
+        hatZ = true;
     }
-
-    char* m_z;
-    int* m_s;
-    qsizetype m_n = 0;
-    Zeichen m_z1{}, m_ay{}, m_ae{}, m_ou{}, m_ch{}, m_ieh[2]{}, m_ie{}, m_h{};
-    bool m_hatZ = false, m_hatAy = false, m_hatAe = false, m_hatOu = false, m_hatCh = false,
-         m_hatIe = false, m_hatH = false;
-    int m_nIeh = 0;
-    unsigned char m_vorEy = 0;
-};
+    // Was die Stufen zurückhalten, der Reihe nach weitergeben.
+    if (hatZ)
+        eyZuEi(z1);
+    if (hatAy)
+        aeZuEi(ay);
+    if (hatAe)
+        ouZuAu(ae_);
+    if (hatOu)
+        chZuK(ou);
+    if (hatCh)
+        iehZuI(ch);
+    if (nIeh > 0)
+        ieZuI(ieh0);
+    if (nIeh > 1)
+        ieZuI(ieh1);
+    if (hatIe)
+        ohneH(ie);
+    if (hatH)
+        scharfes(h);
+    return n;
+}
 
 } // namespace
 
@@ -279,13 +271,13 @@ void PhonetischAusBytes(const char* klein, qsizetype laenge, Lautschluessel& k)
     // Aus ß werden zwei Zeichen: höchstens doppelt so lang wie der Text.
     k.zeichen.resize(2 * laenge);
     k.stelle.resize(2 * laenge);
-    Lautautomat automat(k.zeichen.data(), k.stelle.data());
-    for (qsizetype i = 0; i < laenge; ++i) {
-        const auto c = static_cast<unsigned char>(klein[i]);
-        if (behalten[c])
-            automat.nimm(c, int(i));
-    }
-    const qsizetype n = automat.fertig();
+    const qsizetype n = Lautkette(
+        laenge,
+        [&](qsizetype i, unsigned char& c) {
+            c = static_cast<unsigned char>(klein[i]);
+            return behalten[c];
+        },
+        k.zeichen.data(), k.stelle.data());
     k.zeichen.truncate(n);
     k.stelle.resize(n);
 }
@@ -298,13 +290,14 @@ Lautschluessel PhonetischMitStellen(const QString& text)
     Lautschluessel k;
     k.zeichen.resize(2 * text.size());
     k.stelle.resize(2 * text.size());
-    Lautautomat automat(k.zeichen.data(), k.stelle.data());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).toLower().unicode();
-        if (c < 256 && behalten[c])
-            automat.nimm(static_cast<unsigned char>(c), int(i));
-    }
-    const qsizetype n = automat.fertig();
+    const qsizetype n = Lautkette(
+        text.size(),
+        [&](qsizetype i, unsigned char& c) {
+            const char16_t k = text.at(i).toLower().unicode();
+            c = static_cast<unsigned char>(k);
+            return k < 256 && behalten[k];
+        },
+        k.zeichen.data(), k.stelle.data());
     k.zeichen.truncate(n);
     k.stelle.resize(n);
     return k;

@@ -78,10 +78,19 @@ private:
     Suchtabelle m_tabelle;
     QByteArray m_ansi[Suchtabelle::Groesse][Suchtabelle::Groesse];   // Wörter als Bytes
     bool m_nichtAnsi[Suchtabelle::Groesse][Suchtabelle::Groesse] = {};  // trifft keinen Windows-1252-Tag
+    // Vorprüfung, die die meisten Tage ohne Treffer billig ausschließt (nie einen mit Treffer):
+    // phonetisch das Gerippe jedes Wortes, unscharf die Streuwerte seiner Dreierstücke.
+    QByteArray m_gerippe[Suchtabelle::Groesse][Suchtabelle::Groesse];
+    QVector<quint32> m_stuecke[Suchtabelle::Groesse][Suchtabelle::Groesse];
+    int m_stueckzahl[Suchtabelle::Groesse][Suchtabelle::Groesse] = {};
+    // Phonetisch mit den Bytes des Tages, unscharf mit den gefalteten.
+    bool kannTreffen(const QByteArray& text, Puffer& puffer) const;
 };
 
 struct Suchmuster::Puffer {
     QByteArray gefaltet;
+    QByteArray gerippe;
+    QVector<quint64> dreier;
     QByteArray schluessel;
     QVector<int> stellen;
 };
