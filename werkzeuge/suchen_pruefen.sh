@@ -72,20 +72,27 @@ printf '[Karnelio]\r\nTitelAus=1\r\nAutosave=60\r\n' >"$KARNELIO_WINDIR/MERIDAX.
 letzter=$(ls "$KARNELIO_ORDNER"/*/ | grep -E '^[0-9]{8}\.TXT$' | sort | tail -1 | cut -c1-8)
 letzterText="${letzter:6:2}.${letzter:4:2}.${letzter:0:4}"
 
-for groesse in 1280x800 800x600; do
+for groesse in ${GROESSEN:-1280x800 800x600}; do
+    # Eigene Einstellungen je Lauf: die Instanzwache des vorigen Laufs stört nicht.
+    export KARNELIO_WINDIR=$wurzel/windows-$groesse
+    mkdir -p "$KARNELIO_WINDIR"
+    printf '[Karnelio]\r\nTitelAus=1\r\nAutosave=60\r\n' >"$KARNELIO_WINDIR/MERIDAX.INI"
+    # Der beendete Lauf davor steht noch in der Netzwache des Karnelios.
+    rm -f "$KARNELIO_ORDNER/NetWatch.Ini"
     starteAnzeige "$groesse"
     starte
-    haupt=$(warteAuf "Karnelio") || { falsch "$groesse: Hauptfenster erscheint nicht"; beendeAnzeige; continue; }
-    xdotool windowactivate --sync "$haupt" 2>/dev/null; sleep 0.5
+    haupt=$(warteAuf "Karnelio|Tagebuch|tagebuch") || { falsch "$groesse: Hauptfenster erscheint nicht"; beendeAnzeige; continue; }
+    xdotool windowfocus --sync "$haupt" 2>/dev/null; sleep 0.5
     xdotool key ctrl+f
     dialog=$(warteAuf "Textsuche") && ok "$groesse: Strg+F öffnet die Textsuche" || falsch "$groesse: Strg+F"
-    xdotool windowactivate --sync "$dialog" 2>/dev/null
+    xdotool windowfocus --sync "$dialog" 2>/dev/null
     xdotool type --delay 15 "zebrastreifen"
     sleep 0.7
     foto "suchen-$groesse"
-    xdotool key Return
+    xdotool key alt+s   # Enter gäbe im Suchtext eine neue Zeile
     # Der Dialog bleibt offen; der Treffer steht im Hauptfenster.
     sleep 4
+    xdotool search --onlyvisible --name "Karnelio, Text suchen" >/dev/null 2>&1 && falsch "$groesse: kein Treffer gemeldet"
     foto "suchen-treffer-$groesse"
     xdotool key alt+r
     sleep 0.5
@@ -93,17 +100,19 @@ for groesse in 1280x800 800x600; do
     foto "hauptfenster-treffer-$groesse"
 
     # Lange Suche ohne Treffer, abgebrochen.
+    xdotool windowfocus --sync "$haupt" 2>/dev/null
     xdotool key ctrl+f
     dialog=$(warteAuf "Textsuche")
-    xdotool windowactivate --sync "$dialog" 2>/dev/null
+    xdotool windowfocus --sync "$dialog" 2>/dev/null
     xdotool key ctrl+a
     xdotool type --delay 15 "xylophonquartett"
     sleep 0.6
-    xdotool key Return
-    sleep 0.3
-    foto "suchen-laeuft-$groesse"
+    # Über 30000 Tage dauert die Suche nur Bruchteile einer Sekunde: gleich abbrechen.
+    xdotool key alt+s
+    sleep 0.05
     xdotool key alt+r
     sleep 1
+    foto "suchen-abgebrochen-$groesse"
     if sichtbar "Karnelio, Text suchen"; then
         falsch "$groesse: nach Abbrechen kam eine Meldung (oder die Suche war schon zu Ende)"
         xdotool key Return
@@ -118,7 +127,7 @@ for groesse in 1280x800 800x600; do
     sleep 0.5
 
     # F3: sucht sofort und schließt beim Treffer (vorher wird der Cursor an den Anfang gesetzt).
-    xdotool windowactivate --sync "$haupt" 2>/dev/null
+    xdotool windowfocus --sync "$haupt" 2>/dev/null
     xdotool key ctrl+Home
     xdotool key F3
     warteAuf "Textsuche" >/dev/null
@@ -126,12 +135,15 @@ for groesse in 1280x800 800x600; do
         || falsch "$groesse: F3 schließt nicht"
     foto "f3-treffer-$groesse"
 
-    # Text ersetzen.
-    xdotool key alt+s
+    # Text ersetzen: Bearbeiten, Suchen und ersetzen, Text ersetzen.
+    xdotool windowfocus --sync "$haupt" 2>/dev/null
+    xdotool key alt+b
+    sleep 0.3
+    xdotool key s
     sleep 0.3
     xdotool key e
     dialog=$(warteAuf "Text ersetzen") && ok "$groesse: Text ersetzen öffnet" || falsch "$groesse: Text ersetzen"
-    xdotool windowactivate --sync "$dialog" 2>/dev/null
+    xdotool windowfocus --sync "$dialog" 2>/dev/null
     xdotool type --delay 15 "Gartenhaus"
     xdotool key Tab
     xdotool type --delay 15 "Gartenlaube"
@@ -143,6 +155,7 @@ for groesse in 1280x800 800x600; do
     sleep 0.5
     sichtbar "Text ersetzen" && falsch "$groesse: Ersetzen bleibt offen" || ok "$groesse: Zurück schließt Text ersetzen"
     beende
+    cp "$wurzel/ausgabe.txt" "$ausgabe/ausgabe-$groesse.txt" 2>/dev/null
     beendeAnzeige
 done
 echo "letzter Tag mit Zebrastreifen: $letzterText"

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -154,7 +155,10 @@ void Ersetzen::BefSuche_Click()
 
     Suchlauf lauf(AuftragAusHauptfenster(m_main, tabelle, 1, BereichGesamt()));
     m_lauf = &lauf;
+    const QPointer<Ersetzen> noch(this);
     const Suchergebnis e = LaufeImHintergrund(lauf, [this](int p) { m_balken->setValue(p); });
+    if (!noch)
+        return;   // das Fenster ist während der Suche mit dem Hauptfenster verschwunden
     m_lauf = nullptr;
     Fundstelle stelle;
     if (e.treffer)
@@ -241,8 +245,10 @@ void Ersetzen::zeigeModal()
 {
     m_zeit->start();
     Zeit_Timer();
+    const QPointer<Ersetzen> noch(this);
     exec();
-    m_zeit->stop();
+    if (noch)
+        m_zeit->stop();
 }
 
 void ZeigeErsetzen(Main& main)

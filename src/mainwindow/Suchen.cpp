@@ -271,7 +271,10 @@ void Suchen::BefSuche_Click()
 
     Suchlauf lauf(AuftragAusHauptfenster(m_main, tabelle, vorwaerts ? 1 : -1, m_bereich));
     m_lauf = &lauf;
+    const QPointer<Suchen> noch(this);
     const Suchergebnis e = LaufeImHintergrund(lauf, [this](int p) { m_balken->setValue(p); });
+    if (!noch)
+        return;   // das Fenster ist während der Suche mit dem Hauptfenster verschwunden
     m_lauf = nullptr;
 
     Fundstelle stelle;
@@ -361,8 +364,10 @@ void Suchen::zeigeModal(int stufe)
     // "Nächsten Text suchen" mit Suchtext sucht gleich, nicht erst nach dem ersten Takt.
     if (stufe == 1)
         QTimer::singleShot(0, this, [this] { Zeit_Timer(); });
+    const QPointer<Suchen> noch(this);
     exec();
-    m_zeit->stop();
+    if (noch)
+        m_zeit->stop();
 }
 
 void ZeigeSuchen(Main& main, int stufe)

@@ -367,6 +367,17 @@ Fundstelle SucheRueckwaerts(const Suchtabelle& tabelle, int ende, const QString&
 
 Suchmuster::Suchmuster(const Suchtabelle& tabelle) : m_tabelle(tabelle)
 {
+    // Streng: jedes Byte | 0x20 faltet A-Z und À-Þ wie die Faltung. Wo die Faltung anders
+    // faltet (Š -> š und ähnliche), taugt das nicht; enthält ein Wort so ein gefaltetes Byte
+    // oder ein "?", unterbleibt die Vorprüfung.
+    std::array<bool, 256> unsicher{};
+    for (int b = 0; b < 256; ++b) {
+        const auto f = static_cast<unsigned char>(Faltung()[b]);
+        if ((f | 0x20) != (b | 0x20))
+            unsicher[f] = true;
+    }
+    unsicher['?'] = true;
+    m_oderPrueft = tabelle.art == Suchart::Streng;
     for (int z = 0; z < Suchtabelle::Groesse; ++z)
         for (int w = 0; w < Suchtabelle::Groesse; ++w) {
             const QString& wort = m_tabelle.wort[z][w];
@@ -377,6 +388,15 @@ Suchmuster::Suchmuster(const Suchtabelle& tabelle) : m_tabelle(tabelle)
             else
                 m_nichtAnsi[z][w] = true;
             const QByteArray& a = m_ansi[z][w];
+            if (m_tabelle.art == Suchart::Streng) {
+                QByteArray o = a;
+                for (char& c : o) {
+                    if (unsicher[static_cast<unsigned char>(c)])
+                        m_oderPrueft = false;
+                    c = char(c | 0x20);
+                }
+                m_oder[z][w] = o;
+            }
             if (m_tabelle.art == Suchart::Phonetisch) {
                 Gerippe(Gerippeklasse(), a.constData(), a.size(), m_gerippe[z][w]);
             } else if (m_tabelle.art == Suchart::Fuzzy) {
@@ -409,6 +429,25 @@ bool Suchmuster::kannTreffen(const QByteArray& text, Puffer& puffer) const
             for (int w = 0; w <= t.WortZahl && zeile; ++w) {
                 const QByteArray& g = m_gerippe[z][w];
                 if (!g.isEmpty() && !::memmem(puffer.gerippe.constData(), size_t(puffer.gerippe.size()), g.constData(), size_t(g.size())))
+                    zeile = false;
+            }
+            if (zeile)
+                return true;
+        }
+        return false;
+    }
+    if (t.art == Suchart::Streng && m_oderPrueft) {
+        const qsizetype n = text.size();
+        puffer.oder.resize(n);
+        const char* q = text.constData();
+        char* d = puffer.oder.data();
+        for (qsizetype i = 0; i < n; ++i)
+            d[i] = char(q[i] | 0x20);
+        for (int z = 0; z <= t.ZeilenZahl; ++z) {
+            bool zeile = true;
+            for (int w = 0; w <= t.WortZahl && zeile; ++w) {
+                const QByteArray& o = m_oder[z][w];
+                if (!o.isEmpty() && !::memmem(d, size_t(n), o.constData(), size_t(o.size())))
                     zeile = false;
             }
             if (zeile)
@@ -456,7 +495,7 @@ Fundstelle Suchmuster::suche(const QByteArray& roh, bool vorwaerts, Puffer& puff
     const qsizetype n = roh.size();
     const QByteArray* ansi = &roh;
     // Die Vorprüfung des Gerippes braucht keine gefalteten Bytes.
-    if (m_tabelle.art == Suchart::Phonetisch && !kannTreffen(roh, puffer))
+    if ((m_tabelle.art == Suchart::Phonetisch || m_tabelle.art == Suchart::Streng) && !kannTreffen(roh, puffer))
         return {};
     if (m_tabelle.art != Suchart::Genau) {
         const auto& f = Faltung();

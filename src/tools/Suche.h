@@ -82,14 +82,17 @@ private:
     // phonetisch das Gerippe jedes Wortes, unscharf die Streuwerte seiner Dreierstücke.
     QByteArray m_gerippe[Suchtabelle::Groesse][Suchtabelle::Groesse];
     QVector<quint32> m_stuecke[Suchtabelle::Groesse][Suchtabelle::Groesse];
+    QByteArray m_oder[Suchtabelle::Groesse][Suchtabelle::Groesse];   // streng: jedes Byte | 0x20
+    bool m_oderPrueft = false;
     int m_stueckzahl[Suchtabelle::Groesse][Suchtabelle::Groesse] = {};
-    // Phonetisch mit den Bytes des Tages, unscharf mit den gefalteten.
+    // Phonetisch und streng mit den Bytes des Tages, unscharf mit den gefalteten.
     bool kannTreffen(const QByteArray& text, Puffer& puffer) const;
 };
 
 struct Suchmuster::Puffer {
     QByteArray gefaltet;
     QByteArray gerippe;
+    QByteArray oder;
     QVector<quint64> dreier;
     QByteArray schluessel;
     QVector<int> stellen;

@@ -147,6 +147,10 @@ private slots:
         QTest::newRow("streng: Fragezeichen passt auf jedes Zeichen")
             << "m??er" << Suchart::Streng << "Herr Maier" << 1 << 6 << 5;
         QTest::newRow("streng: Umlaute ohne Groß/klein") << "äpfel" << Suchart::Streng << "ÄPFEL" << 1 << 1 << 5;
+        QTest::newRow("streng: Š faltet nicht wie A-Z (Vorprüfung der Bytes)")
+            << "šal" << Suchart::Streng << "Ein ŠAL" << 1 << 5 << 3;
+        QTest::newRow("phonetisch: Gerippe über Klassen (Vater findet Fahter)")
+            << "vater" << Suchart::Phonetisch << "Der Fahter kam" << 1 << 5 << 6;
         QTest::newRow("phonetisch: Stelle im Text, nicht im Schlüssel")
             << "meyer" << Suchart::Phonetisch << meier << 1 << 24 << 5;
         QTest::newRow("phonetisch: über die Wortgrenze") << "hamspeder" << Suchart::Phonetisch << "Hans Peter" << 1 << 1 << 10;
