@@ -278,10 +278,12 @@ void Gerippe(const std::array<char, 256>& klasse, const char* text, qsizetype n,
 
 // Streuwert eines Dreierstücks für die unscharfe Vorprüfung (14 Bit).
 constexpr int DreierBits = 14;
+// Jedes Byte | 0x20 wie in der strengen Vorprüfung: so geht es ohne gefaltete Bytes.
 inline quint32 Dreierwert(const char* p)
 {
-    const quint32 v = quint32(static_cast<unsigned char>(p[0])) | quint32(static_cast<unsigned char>(p[1])) << 8
-                      | quint32(static_cast<unsigned char>(p[2])) << 16;
+    const quint32 v = (quint32(static_cast<unsigned char>(p[0])) | quint32(static_cast<unsigned char>(p[1])) << 8
+                       | quint32(static_cast<unsigned char>(p[2])) << 16)
+                      | 0x202020u;
     return (v * 2654435761u) >> (32 - DreierBits);
 }
 
@@ -400,8 +402,8 @@ Suchmuster::Suchmuster(const Suchtabelle& tabelle) : m_tabelle(tabelle)
             if (m_tabelle.art == Suchart::Phonetisch) {
                 Gerippe(Gerippeklasse(), a.constData(), a.size(), m_gerippe[z][w]);
             } else if (m_tabelle.art == Suchart::Fuzzy) {
-                // Nur Stücke aus drei Zeichen ohne "?" lassen sich vorprüfen; die anderen gelten
-                // als vorhanden.
+                // Nur Stücke aus drei Zeichen ohne "?" und ohne anders gefaltete Bytes lassen
+                // sich vorprüfen; die anderen gelten als vorhanden.
                 qsizetype anfang = 0, ende = a.size();
                 while (anfang < ende && a.at(anfang) == ' ')
                     ++anfang;
@@ -412,7 +414,8 @@ Suchmuster::Suchmuster(const Suchtabelle& tabelle) : m_tabelle(tabelle)
                 m_stueckzahl[z][w] = k;
                 if (laenge >= 3)
                     for (qsizetype i = anfang; i + 3 <= ende; ++i)
-                        if (!std::memchr(a.constData() + i, '?', 3))
+                        if (!unsicher[static_cast<unsigned char>(a[i])] && !unsicher[static_cast<unsigned char>(a[i + 1])]
+                            && !unsicher[static_cast<unsigned char>(a[i + 2])])
                             m_stuecke[z][w] << Dreierwert(a.constData() + i);
             }
         }
@@ -495,7 +498,7 @@ Fundstelle Suchmuster::suche(const QByteArray& roh, bool vorwaerts, Puffer& puff
     const qsizetype n = roh.size();
     const QByteArray* ansi = &roh;
     // Die Vorprüfung des Gerippes braucht keine gefalteten Bytes.
-    if ((m_tabelle.art == Suchart::Phonetisch || m_tabelle.art == Suchart::Streng) && !kannTreffen(roh, puffer))
+    if (m_tabelle.art != Suchart::Genau && !kannTreffen(roh, puffer))
         return {};
     if (m_tabelle.art != Suchart::Genau) {
         const auto& f = Faltung();
@@ -505,8 +508,6 @@ Fundstelle Suchmuster::suche(const QByteArray& roh, bool vorwaerts, Puffer& puff
         for (qsizetype i = 0; i < n; ++i)
             d[i] = f[static_cast<unsigned char>(q[i])];
         ansi = &puffer.gefaltet;
-        if (m_tabelle.art == Suchart::Fuzzy && !kannTreffen(puffer.gefaltet, puffer))
-            return {};
     }
     if (m_tabelle.art == Suchart::Phonetisch) {
         Lautschluessel k{std::move(puffer.schluessel), std::move(puffer.stellen)};

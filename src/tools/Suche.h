@@ -85,7 +85,7 @@ private:
     QByteArray m_oder[Suchtabelle::Groesse][Suchtabelle::Groesse];   // streng: jedes Byte | 0x20
     bool m_oderPrueft = false;
     int m_stueckzahl[Suchtabelle::Groesse][Suchtabelle::Groesse] = {};
-    // Phonetisch und streng mit den Bytes des Tages, unscharf mit den gefalteten.
+    // Mit den (ungefalteten) Bytes des Tages.
     bool kannTreffen(const QByteArray& text, Puffer& puffer) const;
 };
 
