@@ -14,10 +14,12 @@
 #include "config/oeffnen/Oeffnen.h"
 #include "config/oeffnen/OeffnenDialog.h"
 #include "mainwindow/Einfuegeschutz.h"
+#include "mainwindow/Ersetzen.h"
 #include "mainwindow/InfoFenster.h"
 #include "mainwindow/Lesezeichen.h"
 #include "mainwindow/Menues.h"
 #include "mainwindow/Stichworte.h"
+#include "mainwindow/Suchen.h"
 #include "mainwindow/TagesinfosFenster.h"
 #include "mainwindow/Textbefehle.h"
 #include "mainwindow/Wechsel.h"
@@ -123,6 +125,9 @@ void Main::BaueBefehle()
     m.verbinde(QStringLiteral("mnuMakeRnd"), [this] { mnuMakeRnd_Click(); });
     m.verbinde(QStringLiteral("mnuLesezeichen"), [this] { mnuLesezeichen_Click(); });
     m.verbinde(QStringLiteral("mnuStichWorteinfg"), [this] { mnuStichWorteinfg_Click(); });
+    m.verbinde(QStringLiteral("mnuSuchen"), [this] { ZeigeSuchen(*this, 0); });
+    m.verbinde(QStringLiteral("mnuSuchenWeiter"), [this] { ZeigeSuchen(*this, 1); });
+    m.verbinde(QStringLiteral("mnuErsetzen"), [this] { ZeigeErsetzen(*this); });
 
     QMenu* bearbeitenMenue = m.menue(QStringLiteral("PulBearbeiten"));
     connect(bearbeitenMenue, &QMenu::aboutToShow, this, [this] { PulBearbeiten_Click(); });

@@ -3,8 +3,6 @@
 #include "basis/Texthelfer.h"
 
 #include <array>
-#include <cstring>
-#include <string.h>
 
 namespace Karnelio {
 
@@ -49,167 +47,200 @@ const std::array<unsigned char, 256>& Endtabelle()
     return tabelle;
 }
 
-struct Arbeit {
-    QByteArray& z;
-    QVector<int>& s;
-    qsizetype n;
+// Der Lautschlüssel in einem Durchgang: die 30 Paare als Kette kleiner Stufen, jede mit höchstens
+// zwei zurückgehaltenen Zeichen. Jede Stufe tut, was ihr Ersetzungsdurchgang über den ganzen Text
+// täte, sieht aber nur ihre Nachbarschaft; ein Zeichen geht weiter, sobald feststeht, dass ihr
+// Paar es nicht mehr ändert. Jedes Zeichen trägt die Stelle im Text mit, aus der es stammt.
+// Die Zustände sind lokale Variablen (nicht Felder eines Objekts): so bleiben sie in Registern,
+// obwohl jedes geschriebene char alles Mögliche überschreiben könnte.
+struct Zeichen {
+    unsigned char c;
+    int s;
 };
 
-qsizetype Finde(const char* text, qsizetype n, const char* muster, qsizetype m)
+char VorH(unsigned char c)
 {
-    if (n < m)
-        return -1;
-    const void* p = ::memmem(text, size_t(n), muster, size_t(m));
-    return p ? static_cast<const char*>(p) - text : -1;
-}
-
-// Gleich lange Paare mit zwei Zeichen: ein Durchgang von links, ohne Überlappung.
-void GleichLang(Arbeit& a, const char* alt, const char* neu)
-{
-    char* z = a.z.data();
-    for (qsizetype i = Finde(z, a.n, alt, 2); i >= 0;) {
-        z[i] = neu[0];
-        z[i + 1] = neu[1];
-        const qsizetype weiter = Finde(z + i + 2, a.n - i - 2, alt, 2);
-        i = weiter < 0 ? -1 : i + 2 + weiter;
+    switch (c) {
+    case 'a': case 'e': case 'i': case 'o': case 'u': case 'r': case 't':
+        return char(c);
+    case 'p':
+        return 'f';
+    default:
+        return 0;
     }
 }
 
-// Kürzende Paare (neu ist ein Zeichen): immer wieder das erste Vorkommen ersetzen. Von links
-// gelesen ist das dasselbe, wie jedes Vorkommen zu ersetzen, sobald es am Ende des schon
-// Geschriebenen steht. Das neue Zeichen stammt aus dem ersten Zeichen des alten Textes.
-void Kuerzend(Arbeit& a, const char* alt, char neu)
+// holen(i, c) liefert true und das Zeichen c (klein, Latin-1), wenn das Zeichen i des Textes
+// zum Schlüssel gehört. Schreibt höchstens 2 · laenge Zeichen nach z und s; liefert die Länge.
+template <typename Holen>
+qsizetype Lautkette(qsizetype laenge, Holen holen, char* z, int* s)
 {
-    const qsizetype m = qsizetype(std::strlen(alt));
-    const char letztes = alt[m - 1];
-    char* z = a.z.data();
-    int* s = a.s.data();
-    const qsizetype erstes = Finde(z, a.n, alt, m);
-    if (erstes < 0)
-        return;
-    qsizetype w = erstes;
-    for (qsizetype r = erstes; r < a.n; ++r) {
-        const char c = z[r];
-        z[w] = c;
-        s[w] = s[r];
-        ++w;
-        while (z[w - 1] == letztes && w >= m && std::memcmp(z + w - m, alt, size_t(m)) == 0) {
-            w -= m;
-            z[w] = neu;   // s[w] bleibt: die Stelle des ersten alten Zeichens
-            ++w;
+    const auto& endtabelle = Endtabelle();
+    qsizetype n = 0;
+    // Paare 23 bis 30 und c -> k, dann Läufe gleicher Zeichen zu einem. Ein Lauf stammt aus
+    // seinem letzten Zeichen: in "Herrn Meier" gehört das eine m des Schlüssels zu Meier.
+    const auto ende = [&](Zeichen x) {
+        const char c = char(endtabelle[x.c]);
+        if (n > 0 && z[n - 1] == c) {
+            s[n - 1] = x.s;
+            return;
         }
-    }
-    a.n = w;
-}
-
-// Die Paare "ah" "eh" "ih" "oh" "uh" "rh" "ph" "th" in einem Durchgang: jedes streicht nur ein
-// h hinter seinem Zeichen (p wird f), keins schafft ein Vorkommen eines früheren Paares,
-// darum gibt ein gemeinsamer Durchgang dasselbe wie acht nacheinander.
-void OhneH(Arbeit& a)
-{
-    static const std::array<char, 256> vorH = [] {
-        std::array<char, 256> t{};
-        t['a'] = 'a';
-        t['e'] = 'e';
-        t['i'] = 'i';
-        t['o'] = 'o';
-        t['u'] = 'u';
-        t['r'] = 'r';
-        t['p'] = 'f';
-        t['t'] = 't';
-        return t;
-    }();
-    char* z = a.z.data();
-    int* s = a.s.data();
-    const void* h = std::memchr(z, 'h', size_t(a.n));
-    if (!h)
-        return;
-    const qsizetype erstes = static_cast<const char*>(h) - z;
-    qsizetype w = erstes;
-    for (qsizetype r = erstes; r < a.n; ++r) {
-        const char c = z[r];
-        if (c == 'h' && w > 0) {
-            const char neu = vorH[static_cast<unsigned char>(z[w - 1])];
-            if (neu) {
-                z[w - 1] = neu;
-                continue;
+        z[n] = c;
+        s[n] = x.s;
+        ++n;
+    };
+    // Paar 22: ß wird ss (beide s stammen aus dem ß).
+    const auto scharfes = [&](Zeichen x) {
+        if (x.c == sz)
+            ende({'s', x.s});
+        ende(x.c == sz ? Zeichen{'s', x.s} : x);
+    };
+    // Paare 14 bis 21: ah eh ih oh uh rh ph th verlieren das h (p wird f), auch mehrere h
+    // hintereinander. Keins schafft ein Vorkommen eines früheren Paares.
+    Zeichen h{};
+    bool hatH = false;
+    const auto ohneH = [&](Zeichen x) {
+        if (hatH) {
+            if (x.c == 'h') {
+                if (const char neu = VorH(h.c)) {
+                    h.c = static_cast<unsigned char>(neu);
+                    return;
+                }
             }
+            scharfes(h);
         }
-        z[w] = c;
-        s[w] = s[r];
-        ++w;
-    }
-    a.n = w;
-}
-
-// ß -> ss: beide s stammen aus dem ß.
-void Scharfes(Arbeit& a)
-{
-    if (!std::memchr(a.z.constData(), char(sz), size_t(a.n)))
-        return;
-    QByteArray z(a.n * 2, Qt::Uninitialized);
-    QVector<int> s(a.n * 2);
-    char* zd = z.data();
-    int* sd = s.data();
-    qsizetype w = 0;
-    for (qsizetype i = 0; i < a.n; ++i) {
-        const char c = a.z[i];
-        const int herkunft = a.s[i];
-        if (static_cast<unsigned char>(c) == sz) {
-            zd[w] = 's';
-            sd[w++] = herkunft;
-            zd[w] = 's';
-        } else {
-            zd[w] = c;
+        h = x;
+        hatH = true;
+    };
+    // Paar 13: ie wird i, auch wiederholt (iee wird i).
+    Zeichen ie{};
+    bool hatIe = false;
+    const auto ieZuI = [&](Zeichen x) {
+        if (hatIe) {
+            if (ie.c == 'i' && x.c == 'e')
+                return;
+            ohneH(ie);
         }
-        sd[w++] = herkunft;
-    }
-    a.n = w;
-    a.z = std::move(z);
-    a.s = std::move(s);
-}
-
-// Die Paare der Reihe nach, dann die Läufe gleicher Zeichen zu einem.
-void Umformen(Lautschluessel& k, qsizetype n)
-{
-    Arbeit a{k.zeichen, k.stelle, n};
-    GleichLang(a, "ce", "ze");
-    GleichLang(a, "ci", "zi");
-    GleichLang(a, "cy", "zy");
-    GleichLang(a, "c\xE4", "z\xE4");
-    GleichLang(a, "c\xF6", "z\xF6");
-    GleichLang(a, "ey", "ei");
-    GleichLang(a, "ay", "ei");
-    GleichLang(a, "ae", "ei");
-    GleichLang(a, "ou", "au");
-    if (std::memchr(a.z.constData(), 'h', size_t(a.n)))
-        Kuerzend(a, "ch", 'k');
-    // c -> k steht in der Endtabelle: die Paare bis ß enthalten weder c noch k.
-    if (std::memchr(a.z.constData(), 'i', size_t(a.n))) {
-        Kuerzend(a, "ieh", 'i');
-        Kuerzend(a, "ie", 'i');
-    }
-    OhneH(a);
-    Scharfes(a);
-
-    const auto& ende = Endtabelle();
-    char* z = a.z.data();
-    int* s = a.s.data();
-    qsizetype w = 0;
-    for (qsizetype r = 0; r < a.n; ++r) {
-        const char c = char(ende[static_cast<unsigned char>(z[r])]);
-        // Ein Lauf stammt aus seinem letzten Zeichen: in "Herrn Meier" gehört das eine m des
-        // Schlüssels zu Meier, nicht zum n von Herrn.
-        if (w > 0 && z[w - 1] == c) {
-            s[w - 1] = s[r];
+        ie = x;
+        hatIe = true;
+    };
+    // Paar 12: ieh wird i, immer wieder das erste Vorkommen. Wie ein Stapel: was zwei Zeichen
+    // unter dem obersten liegt, kann kein ieh mehr beginnen (nach einer Kürzung liegt das i oben).
+    Zeichen ieh0{}, ieh1{};
+    int nIeh = 0;
+    const auto iehZuI = [&](Zeichen x) {
+        if (nIeh == 2) {
+            if (ieh0.c == 'i' && ieh1.c == 'e' && x.c == 'h') {
+                nIeh = 1;
+                return;
+            }
+            ieZuI(ieh0);
+            ieh0 = ieh1;
+            ieh1 = x;
+            return;
+        }
+        (nIeh == 0 ? ieh0 : ieh1) = x;
+        ++nIeh;
+    };
+    // Paar 10: ch wird k (mit der Stelle des c). Paar 11 (c wird k) steht in der Endtabelle:
+    // kein späteres Paar enthält c oder k.
+    Zeichen ch{};
+    bool hatCh = false;
+    const auto chZuK = [&](Zeichen x) {
+        if (hatCh) {
+            if (ch.c == 'c' && x.c == 'h') {
+                ch.c = 'k';
+                return;
+            }
+            iehZuI(ch);
+        }
+        ch = x;
+        hatCh = true;
+    };
+    // Paar 9: ou wird au.
+    Zeichen ou{};
+    bool hatOu = false;
+    const auto ouZuAu = [&](Zeichen x) {
+        if (hatOu) {
+            if (ou.c == 'o' && x.c == 'u')
+                ou.c = 'a';
+            chZuK(ou);
+        }
+        ou = x;
+        hatOu = true;
+    };
+    // Paar 8: ae wird ei (von links, ohne Überlappung; das i kann kein neues Paar beginnen).
+    Zeichen ae_{};
+    bool hatAe = false;
+    const auto aeZuEi = [&](Zeichen x) {
+        if (hatAe) {
+            if (ae_.c == 'a' && x.c == 'e') {
+                ae_.c = 'e';
+                x.c = 'i';
+            }
+            ouZuAu(ae_);
+        }
+        ae_ = x;
+        hatAe = true;
+    };
+    // Paar 7: ay wird ei.
+    Zeichen ay{};
+    bool hatAy = false;
+    const auto ayZuEi = [&](Zeichen x) {
+        if (hatAy) {
+            if (ay.c == 'a' && x.c == 'y') {
+                ay.c = 'e';
+                x.c = 'i';
+            }
+            aeZuEi(ay);
+        }
+        ay = x;
+        hatAy = true;
+    };
+    // Paar 6: y hinter e wird i.
+    unsigned char vorEy = 0;
+    const auto eyZuEi = [&](Zeichen x) {
+        if (x.c == 'y' && vorEy == 'e')
+            x.c = 'i';
+        vorEy = x.c;
+        ayZuEi(x);
+    };
+    // Paare 1 bis 5: c vor e, i, y, ä, ö wird z (das folgende Zeichen bleibt, also wie fünf
+    // Durchgänge nacheinander).
+    Zeichen z1{};
+    bool hatZ = false;
+    for (qsizetype i = 0; i < laenge; ++i) {
+        unsigned char c;
+        if (!holen(i, c))
             continue;
+        if (hatZ) {
+            if (z1.c == 'c' && (c == 'e' || c == 'i' || c == 'y' || c == ae || c == oe))
+                z1.c = 'z';
+            eyZuEi(z1);
         }
-        z[w] = c;
-        s[w] = s[r];
-        ++w;
+        z1 = {c, int(i)};
+        hatZ = true;
     }
-    a.z.truncate(w);
-    a.s.resize(w);
+    // Was die Stufen zurückhalten, der Reihe nach weitergeben.
+    if (hatZ)
+        eyZuEi(z1);
+    if (hatAy)
+        aeZuEi(ay);
+    if (hatAe)
+        ouZuAu(ae_);
+    if (hatOu)
+        chZuK(ou);
+    if (hatCh)
+        iehZuI(ch);
+    if (nIeh > 0)
+        ieZuI(ieh0);
+    if (nIeh > 1)
+        ieZuI(ieh1);
+    if (hatIe)
+        ohneH(ie);
+    if (hatH)
+        scharfes(h);
+    return n;
 }
 
 } // namespace
@@ -237,19 +268,18 @@ QString ErsetzeJedes(const QString& text, const QString& alt, const QString& neu
 void PhonetischAusBytes(const char* klein, qsizetype laenge, Lautschluessel& k)
 {
     const auto& behalten = Behalten();
-    k.zeichen.resize(laenge);
-    k.stelle.resize(laenge);
-    char* z = k.zeichen.data();
-    int* s = k.stelle.data();
-    qsizetype n = 0;
-    for (qsizetype i = 0; i < laenge; ++i) {
-        if (behalten[static_cast<unsigned char>(klein[i])]) {
-            z[n] = klein[i];
-            s[n] = int(i);
-            ++n;
-        }
-    }
-    Umformen(k, n);
+    // Aus ß werden zwei Zeichen: höchstens doppelt so lang wie der Text.
+    k.zeichen.resize(2 * laenge);
+    k.stelle.resize(2 * laenge);
+    const qsizetype n = Lautkette(
+        laenge,
+        [&](qsizetype i, unsigned char& c) {
+            c = static_cast<unsigned char>(klein[i]);
+            return behalten[c];
+        },
+        k.zeichen.data(), k.stelle.data());
+    k.zeichen.truncate(n);
+    k.stelle.resize(n);
 }
 
 Lautschluessel PhonetischMitStellen(const QString& text)
@@ -258,18 +288,18 @@ Lautschluessel PhonetischMitStellen(const QString& text)
     // Latin-1 liegt, gehört nie zum Schlüssel.
     const auto& behalten = Behalten();
     Lautschluessel k;
-    k.zeichen.resize(text.size());
-    k.stelle.resize(text.size());
-    qsizetype n = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).toLower().unicode();
-        if (c < 256 && behalten[c]) {
-            k.zeichen[n] = char(c);
-            k.stelle[n] = int(i);
-            ++n;
-        }
-    }
-    Umformen(k, n);
+    k.zeichen.resize(2 * text.size());
+    k.stelle.resize(2 * text.size());
+    const qsizetype n = Lautkette(
+        text.size(),
+        [&](qsizetype i, unsigned char& c) {
+            const char16_t k = text.at(i).toLower().unicode();
+            c = static_cast<unsigned char>(k);
+            return k < 256 && behalten[k];
+        },
+        k.zeichen.data(), k.stelle.data());
+    k.zeichen.truncate(n);
+    k.stelle.resize(n);
     return k;
 }
 

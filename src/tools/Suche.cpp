@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string.h>
 #include <type_traits>
 
@@ -225,6 +226,67 @@ Fundstelle SucheTextform(const Suchtabelle& t, const QString& text, bool vorwaer
     return {int(r.stelle) + 1, int(r.laenge)};
 }
 
+// Das Gerippe eines (kleinen, Windows-1252-)Textes für die phonetische Vorprüfung: Vokale, y
+// und h fallen weg, gleich klingende Mitlaute werden eine Klasse (c k z, d t, f p v w, m n,
+// s ß), Läufe werden ein Zeichen. Keine der 30 Ersetzungen ändert das Gerippe, also ist das
+// Gerippe des Lautschlüssels das des Textes: steht ein Schlüsselwort im Lautschlüssel eines
+// Textes, dann steht sein Gerippe im Gerippe des Textes.
+const std::array<char, 256>& Gerippeklasse()
+{
+    static const std::array<char, 256> tabelle = [] {
+        std::array<char, 256> t{};
+        for (const char* p = "0123456789bcdfgjklmnpqrstvwxz;,\t\n\r"; *p; ++p)
+            t[static_cast<unsigned char>(*p)] = *p;
+        t['c'] = t['z'] = 'k';
+        t['t'] = 'd';
+        t['p'] = t['v'] = t['w'] = 'f';
+        t['n'] = 'm';
+        t[0xDF] = 's';
+        return t;
+    }();
+    return tabelle;
+}
+
+// Das Gerippe der ungefalteten Bytes eines Tages (Faltung und Klasse in einer Tabelle).
+const std::array<char, 256>& GerippeUngefaltet()
+{
+    static const std::array<char, 256> tabelle = [] {
+        std::array<char, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[b] = Gerippeklasse()[static_cast<unsigned char>(Faltung()[b])];
+        return t;
+    }();
+    return tabelle;
+}
+
+void Gerippe(const std::array<char, 256>& klasse, const char* text, qsizetype n, QByteArray& aus)
+{
+    aus.resize(n);
+    char* d = aus.data();
+    qsizetype w = 0;
+    char letztes = 0;
+    // Ohne Sprünge: jedes Zeichen wird geschrieben, die Stelle rückt nur bei einem neuen vor.
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = klasse[static_cast<unsigned char>(text[i])];
+        d[w] = c;
+        const bool neu = (c != 0) & (c != letztes);
+        w += neu;
+        letztes = c != 0 ? c : letztes;
+    }
+    aus.truncate(w);
+}
+
+// Streuwert eines Dreierstücks für die unscharfe Vorprüfung (14 Bit).
+constexpr int DreierBits = 14;
+// Jedes Byte | 0x20 wie in der strengen Vorprüfung: so geht es ohne gefaltete Bytes.
+inline quint32 Dreierwert(const char* p)
+{
+    const quint32 v = (quint32(static_cast<unsigned char>(p[0])) | quint32(static_cast<unsigned char>(p[1])) << 8
+                       | quint32(static_cast<unsigned char>(p[2])) << 16)
+                      | 0x202020u;
+    return (v * 2654435761u) >> (32 - DreierBits);
+}
+
 } // namespace
 
 Suchtabelle LeseSuchtext(const QString& text, Suchart art)
@@ -307,6 +369,17 @@ Fundstelle SucheRueckwaerts(const Suchtabelle& tabelle, int ende, const QString&
 
 Suchmuster::Suchmuster(const Suchtabelle& tabelle) : m_tabelle(tabelle)
 {
+    // Streng: jedes Byte | 0x20 faltet A-Z und À-Þ wie die Faltung. Wo die Faltung anders
+    // faltet (Š -> š und ähnliche), taugt das nicht; enthält ein Wort so ein gefaltetes Byte
+    // oder ein "?", unterbleibt die Vorprüfung.
+    std::array<bool, 256> unsicher{};
+    for (int b = 0; b < 256; ++b) {
+        const auto f = static_cast<unsigned char>(Faltung()[b]);
+        if ((f | 0x20) != (b | 0x20))
+            unsicher[f] = true;
+    }
+    unsicher['?'] = true;
+    m_oderPrueft = tabelle.art == Suchart::Streng;
     for (int z = 0; z < Suchtabelle::Groesse; ++z)
         for (int w = 0; w < Suchtabelle::Groesse; ++w) {
             const QString& wort = m_tabelle.wort[z][w];
@@ -316,7 +389,104 @@ Suchmuster::Suchmuster(const Suchtabelle& tabelle) : m_tabelle(tabelle)
                 m_ansi[z][w] = ZuAnsi(wort);
             else
                 m_nichtAnsi[z][w] = true;
+            const QByteArray& a = m_ansi[z][w];
+            if (m_tabelle.art == Suchart::Streng) {
+                QByteArray o = a;
+                for (char& c : o) {
+                    if (unsicher[static_cast<unsigned char>(c)])
+                        m_oderPrueft = false;
+                    c = char(c | 0x20);
+                }
+                m_oder[z][w] = o;
+            }
+            if (m_tabelle.art == Suchart::Phonetisch) {
+                Gerippe(Gerippeklasse(), a.constData(), a.size(), m_gerippe[z][w]);
+            } else if (m_tabelle.art == Suchart::Fuzzy) {
+                // Nur Stücke aus drei Zeichen ohne "?" und ohne anders gefaltete Bytes lassen
+                // sich vorprüfen; die anderen gelten als vorhanden.
+                qsizetype anfang = 0, ende = a.size();
+                while (anfang < ende && a.at(anfang) == ' ')
+                    ++anfang;
+                while (ende > anfang && a.at(ende - 1) == ' ')
+                    --ende;
+                const qsizetype laenge = ende - anfang;
+                const int k = laenge < 3 ? 1 : int(laenge - 2);
+                m_stueckzahl[z][w] = k;
+                if (laenge >= 3)
+                    for (qsizetype i = anfang; i + 3 <= ende; ++i)
+                        if (!unsicher[static_cast<unsigned char>(a[i])] && !unsicher[static_cast<unsigned char>(a[i + 1])]
+                            && !unsicher[static_cast<unsigned char>(a[i + 2])])
+                            m_stuecke[z][w] << Dreierwert(a.constData() + i);
+            }
         }
+}
+
+bool Suchmuster::kannTreffen(const QByteArray& text, Puffer& puffer) const
+{
+    const Suchtabelle& t = m_tabelle;
+    if (t.art == Suchart::Phonetisch) {
+        static const auto& klasse = GerippeUngefaltet();
+        Gerippe(klasse, text.constData(), text.size(), puffer.gerippe);
+        for (int z = 0; z <= t.ZeilenZahl; ++z) {
+            bool zeile = true;
+            for (int w = 0; w <= t.WortZahl && zeile; ++w) {
+                const QByteArray& g = m_gerippe[z][w];
+                if (!g.isEmpty() && !::memmem(puffer.gerippe.constData(), size_t(puffer.gerippe.size()), g.constData(), size_t(g.size())))
+                    zeile = false;
+            }
+            if (zeile)
+                return true;
+        }
+        return false;
+    }
+    if (t.art == Suchart::Streng && m_oderPrueft) {
+        const qsizetype n = text.size();
+        puffer.oder.resize(n);
+        const char* q = text.constData();
+        char* d = puffer.oder.data();
+        for (qsizetype i = 0; i < n; ++i)
+            d[i] = char(q[i] | 0x20);
+        for (int z = 0; z <= t.ZeilenZahl; ++z) {
+            bool zeile = true;
+            for (int w = 0; w <= t.WortZahl && zeile; ++w) {
+                const QByteArray& o = m_oder[z][w];
+                if (!o.isEmpty() && !::memmem(d, size_t(n), o.constData(), size_t(o.size())))
+                    zeile = false;
+            }
+            if (zeile)
+                return true;
+        }
+        return false;
+    }
+    if (t.art == Suchart::Fuzzy) {
+        constexpr int woerter = (1 << DreierBits) / 64;
+        puffer.dreier.fill(0, woerter);
+        quint64* bits = puffer.dreier.data();
+        const char* d = text.constData();
+        for (qsizetype i = 0; i + 3 <= text.size(); ++i) {
+            const quint32 h = Dreierwert(d + i);
+            bits[h >> 6] |= quint64(1) << (h & 63);
+        }
+        for (int z = 0; z <= t.ZeilenZahl; ++z) {
+            bool zeile = true;
+            for (int w = 0; w <= t.WortZahl && zeile; ++w) {
+                if (t.wort[z][w].isEmpty())
+                    continue;
+                const QVector<quint32>& stuecke = m_stuecke[z][w];
+                const int k = m_stueckzahl[z][w];
+                // Höchstens so viele Stücke kommen vor: die ungeprüften und die mit gesetztem Bit.
+                int moeglich = k - int(stuecke.size());
+                for (quint32 h : stuecke)
+                    moeglich += int((bits[h >> 6] >> (h & 63)) & 1);
+                if (Gerundet(moeglich * 100, k) < 51)
+                    zeile = false;
+            }
+            if (zeile)
+                return true;
+        }
+        return false;
+    }
+    return true;
 }
 
 Fundstelle Suchmuster::suche(const QByteArray& roh, bool vorwaerts, Puffer& puffer) const
@@ -327,6 +497,9 @@ Fundstelle Suchmuster::suche(const QByteArray& roh, bool vorwaerts, Puffer& puff
     };
     const qsizetype n = roh.size();
     const QByteArray* ansi = &roh;
+    // Die Vorprüfung des Gerippes braucht keine gefalteten Bytes.
+    if (m_tabelle.art != Suchart::Genau && !kannTreffen(roh, puffer))
+        return {};
     if (m_tabelle.art != Suchart::Genau) {
         const auto& f = Faltung();
         puffer.gefaltet.resize(n);

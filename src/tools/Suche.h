@@ -78,10 +78,22 @@ private:
     Suchtabelle m_tabelle;
     QByteArray m_ansi[Suchtabelle::Groesse][Suchtabelle::Groesse];   // Wörter als Bytes
     bool m_nichtAnsi[Suchtabelle::Groesse][Suchtabelle::Groesse] = {};  // trifft keinen Windows-1252-Tag
+    // Vorprüfung, die die meisten Tage ohne Treffer billig ausschließt (nie einen mit Treffer):
+    // phonetisch das Gerippe jedes Wortes, unscharf die Streuwerte seiner Dreierstücke.
+    QByteArray m_gerippe[Suchtabelle::Groesse][Suchtabelle::Groesse];
+    QVector<quint32> m_stuecke[Suchtabelle::Groesse][Suchtabelle::Groesse];
+    QByteArray m_oder[Suchtabelle::Groesse][Suchtabelle::Groesse];   // streng: jedes Byte | 0x20
+    bool m_oderPrueft = false;
+    int m_stueckzahl[Suchtabelle::Groesse][Suchtabelle::Groesse] = {};
+    // Mit den (ungefalteten) Bytes des Tages.
+    bool kannTreffen(const QByteArray& text, Puffer& puffer) const;
 };
 
 struct Suchmuster::Puffer {
     QByteArray gefaltet;
+    QByteArray gerippe;
+    QByteArray oder;
+    QVector<quint64> dreier;
     QByteArray schluessel;
     QVector<int> stellen;
 };

@@ -7,6 +7,11 @@
 #include "store/Tagesspeicher.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <memory>
 #include <thread>
@@ -22,9 +27,59 @@ struct Suchlauf::Schritt {
 
 struct Suchlauf::Arbeitsplatz {
     Suchmuster::Puffer puffer;
+    // Der Jahresordner des zuletzt gelesenen Tages, offen: die Tage werden relativ zu ihm
+    // geöffnet, ohne jedes Mal den ganzen Pfad aufzulösen.
+    int jahr = 0;
+    int ordner = -1;
+    ~Arbeitsplatz()
+    {
+        if (ordner >= 0)
+            ::close(ordner);
+    }
 };
 
 namespace {
+
+// Der schnelle Weg für einen gewöhnlichen Tag: relativ zum offenen Jahresordner, eine
+// Nachschau (ohne Symlinks zu folgen) und nur Dateien, die gewöhnlich sind. Alles andere
+// (fehlt, kein gewöhnliche Datei, Fehler) liefert false, und der Aufrufer nimmt LeseDatei mit
+// seinen Meldungen.
+bool LeseSchnell(int ordner, const QByteArray& name, QByteArray& daten)
+{
+    struct stat st {};
+    if (ordner < 0 || ::fstatat(ordner, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
+        || st.st_size > GroessteDatei)
+        return false;
+    const int fd = ::openat(ordner, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= GroessteDatei;
+    if (ok) {
+        // Ein Byte mehr als erwartet: ein kurzes Lesen heißt Dateiende.
+        daten.resize(qsizetype(st.st_size) + 1);
+        qsizetype gelesen = 0;
+        while (ok) {
+            const ssize_t n = ::read(fd, daten.data() + gelesen, size_t(daten.size() - gelesen));
+            if (n < 0) {
+                ok = errno == EINTR;
+                continue;
+            }
+            if (n == 0)
+                break;
+            gelesen += n;
+            if (gelesen == daten.size()) {
+                // Gewachsen: weiterlesen bis zur Grenze.
+                if (daten.size() > GroessteDatei)
+                    ok = false;
+                else
+                    daten.resize(qMin<qsizetype>(daten.size() * 2, GroessteDatei + 1));
+            }
+        }
+        daten.truncate(gelesen);
+    }
+    ::close(fd);
+    return ok;
+}
 
 bool IstUtf8Form(const QByteArray& text)
 {
@@ -85,7 +140,16 @@ void Suchlauf::bearbeite(qint32 tag, bool gezeigt, Schritt& s, Arbeitsplatz& pla
     }
     const QString jahr = QString::number(tag / 10000);
     const QString dateiname = QString::number(tag) + QLatin1Char('.') + m_endung;
-    Dateiinhalt gelesen = LeseDatei(m_auftrag.datenordner + QLatin1Char('/') + jahr + QLatin1Char('/') + dateiname);
+    if (platz.jahr != tag / 10000) {
+        if (platz.ordner >= 0)
+            ::close(platz.ordner);
+        platz.jahr = tag / 10000;
+        platz.ordner = ::open(QFile::encodeName(m_auftrag.datenordner + QLatin1Char('/') + jahr).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    Dateiinhalt gelesen;
+    if (!LeseSchnell(platz.ordner, QFile::encodeName(dateiname), gelesen.daten))
+        gelesen = LeseDatei(m_auftrag.datenordner + QLatin1Char('/') + jahr + QLatin1Char('/') + dateiname);
     if (gelesen.fehlt()) {
         // Von Windows herüberkopiert: Ordner und Datei ohne Rücksicht auf Groß-/Kleinschreibung.
         const QString echt = PfadOhneGross(PfadOhneGross(m_auftrag.datenordner, jahr), dateiname);

@@ -48,7 +48,9 @@ private slots:
         QTest::newRow("Lesezeichen") << "Lesezeichen" << "lesezeichen.html";
         QTest::newRow("Stichworte") << "Stichworte" << "stichwoerter.html";
         QTest::newRow("Schreibweise egal") << "tAGESINFOS" << "tagesinfos.html";
-        QTest::newRow("Fenster ohne eigene Seite (noch nicht gebaut)") << "Suchen" << "inhalt.html";
+        QTest::newRow("Suchen") << "Suchen" << "suchen.html";
+        QTest::newRow("Ersetzen") << "Ersetzen" << "ersetzen.html";
+        QTest::newRow("Fenster ohne eigene Seite (noch nicht gebaut)") << "Import" << "inhalt.html";
         QTest::newRow("unbekannt") << "Irgendwas" << "inhalt.html";
         QTest::newRow("ohne Namen") << "" << "inhalt.html";
     }

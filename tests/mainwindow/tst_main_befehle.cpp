@@ -588,9 +588,9 @@ private slots:
         starte();
         auto* leiste = fenster->findChild<QToolBar*>(QStringLiteral("Toolbar"));
         QVERIFY(leiste && leiste->isVisible());
-        for (const char* k : {"Ende", "Laden", "Ausschneiden", "Kopieren", "Einfügen"})
+        for (const char* k : {"Ende", "Laden", "Ausschneiden", "Kopieren", "Einfügen", "Suchen"})
             QVERIFY2(fenster->Befehle().knopf(QString::fromUtf8(k))->isEnabled(), k);
-        QVERIFY(!fenster->Befehle().knopf(QStringLiteral("Suchen"))->isEnabled());
+        QVERIFY(!fenster->Befehle().knopf(QStringLiteral("Drucken"))->isEnabled());
     }
 };
 

@@ -46,6 +46,44 @@ private slots:
         QCOMPARE(k.stelle.size(), k.zeichen.size());
     }
 
+    // Der Schlüssel in einem Durchgang gibt dasselbe wie die 30 Ersetzungen nacheinander mit
+    // anschließendem Zusammenziehen der Läufe, auch wo Paare ineinander greifen (aay, iehe,
+    // phh, cch); geprüft an vielen Zufallstexten aus den beteiligten Buchstaben.
+    void phonetischWieDiePaareNacheinander()
+    {
+        static const char* const paare[][2] = {
+            {"ce", "ze"}, {"ci", "zi"}, {"cy", "zy"}, {"cä", "zä"}, {"cö", "zö"}, {"ey", "ei"},
+            {"ay", "ei"}, {"ae", "ei"}, {"ou", "au"}, {"ch", "k"}, {"c", "k"}, {"ieh", "i"},
+            {"ie", "i"}, {"ah", "a"}, {"eh", "e"}, {"ih", "i"}, {"oh", "o"}, {"uh", "u"},
+            {"rh", "r"}, {"ph", "f"}, {"th", "t"}, {"ß", "ss"}, {"t", "d"}, {"n", "m"},
+            {"v", "f"}, {"w", "f"}, {"y", "i"}, {"ä", "a"}, {"ö", "o"}, {"ü", "u"}};
+        const auto nacheinander = [](QString t) {
+            for (const auto& p : paare)
+                t = ErsetzeJedes(t, QString::fromUtf8(p[0]), QString::fromUtf8(p[1]));
+            QString k;
+            for (QChar c : t)
+                if (k.isEmpty() || k.back() != c)
+                    k += c;
+            return k;
+        };
+        const QString buchstaben = QStringLiteral("aaceeihhyouprtsßäöünwz");
+        quint32 zufall = 12345;
+        for (int fall = 0; fall < 20000; ++fall) {
+            zufall = zufall * 1103515245u + 12345u;
+            const int laenge = int(zufall >> 16) % 13;
+            QString t;
+            for (int i = 0; i < laenge; ++i) {
+                zufall = zufall * 1103515245u + 12345u;
+                t += buchstaben.at(int(zufall >> 16) % buchstaben.size());
+            }
+            const Lautschluessel k = PhonetischMitStellen(t);
+            QCOMPARE(QString::fromLatin1(k.zeichen), nacheinander(t));
+            // Jede Stelle zeigt in den Text, aufsteigend.
+            for (qsizetype i = 0; i < k.stelle.size(); ++i)
+                QVERIFY(k.stelle[i] >= 0 && k.stelle[i] < t.size() && (i == 0 || k.stelle[i] >= k.stelle[i - 1]));
+        }
+    }
+
     void ersetzeJedes()
     {
         QCOMPARE(ErsetzeJedes(QStringLiteral("ieheh"), QStringLiteral("ieh"), QStringLiteral("i")), QStringLiteral("i"));
@@ -109,6 +147,10 @@ private slots:
         QTest::newRow("streng: Fragezeichen passt auf jedes Zeichen")
             << "m??er" << Suchart::Streng << "Herr Maier" << 1 << 6 << 5;
         QTest::newRow("streng: Umlaute ohne Groß/klein") << "äpfel" << Suchart::Streng << "ÄPFEL" << 1 << 1 << 5;
+        QTest::newRow("streng: Š faltet nicht wie A-Z (Vorprüfung der Bytes)")
+            << "šal" << Suchart::Streng << "Ein ŠAL" << 1 << 5 << 3;
+        QTest::newRow("phonetisch: Gerippe über Klassen (Vater findet Fahter)")
+            << "vater" << Suchart::Phonetisch << "Der Fahter kam" << 1 << 5 << 6;
         QTest::newRow("phonetisch: Stelle im Text, nicht im Schlüssel")
             << "meyer" << Suchart::Phonetisch << meier << 1 << 24 << 5;
         QTest::newRow("phonetisch: über die Wortgrenze") << "hamspeder" << Suchart::Phonetisch << "Hans Peter" << 1 << 1 << 10;

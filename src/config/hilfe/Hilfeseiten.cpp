@@ -18,6 +18,8 @@ QString HilfeseiteFuer(const QString& fenstername)
             {"Kennwort", "kennwort.html"},
             {"Titel", "titel.html"},
             {"Lesezeichen", "lesezeichen.html"}, {"Stichworte", "stichwoerter.html"},
+            {"Suchen", "suchen.html"},           {"Textsuche", "suchen.html"},
+            {"Ersetzen", "ersetzen.html"},       {"Text ersetzen", "ersetzen.html"},
         };
         QHash<QString, QString> h;
         for (const auto& e : liste)
