@@ -5,6 +5,7 @@
 #include "basis/Ordner.h"
 #include "config/Fehler.h"
 #include "config/Sitzung.h"
+#include "mainwindow/Suchen.h"
 #include "tools/Stichwoerter.h"
 
 #include <QApplication>
@@ -167,6 +168,9 @@ void Stichworte::BefAufnehmen_Click()
         return;
     zeigeListe(NimmStichwortAuf(m_stichwoerter, m_text->text()));
     m_text->clear();
+    // Der Suchdialog liest die Liste beim nächsten Öffnen neu.
+    if (parentWidget())
+        VergissSuchen(*parentWidget());
     Zeit_Timer();
 }
 

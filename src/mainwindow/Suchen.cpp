@@ -381,4 +381,12 @@ void ZeigeSuchen(Main& main, int stufe)
     s->zeigeModal(stufe);
 }
 
+void VergissSuchen(QWidget& main)
+{
+    if (auto* s = main.findChild<Suchen*>(QStringLiteral("Suchen"), Qt::FindDirectChildrenOnly)) {
+        s->setObjectName(QString());   // ZeigeSuchen findet ihn nicht mehr
+        s->deleteLater();
+    }
+}
+
 } // namespace Karnelio

@@ -91,5 +91,8 @@ private:
 // "Text &suchen..." (stufe 0) und "&Nächsten Text suchen..." (stufe 1): sichert den gezeigten
 // Tag, wenn er geändert ist, und zeigt den Dialog modal (angelegt beim ersten Mal).
 void ZeigeSuchen(Main& main, int stufe);
+// Wirft den behaltenen Suchdialog weg: beim nächsten Öffnen liest er die Stichwortliste neu,
+// Suchtext, Art, Richtung und Bereich beginnen von vorn.
+void VergissSuchen(QWidget& main);
 
 } // namespace Karnelio

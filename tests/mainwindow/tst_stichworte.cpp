@@ -5,6 +5,7 @@
 #include "mainwindow/Main.h"
 #include "mainwindow/Menues.h"
 #include "mainwindow/Stichworte.h"
+#include "mainwindow/Suchen.h"
 #include "testhilfe/Testfall.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QtTest/QTest>
@@ -196,6 +198,25 @@ private slots:
         QCOMPARE(text->textCursor().position(), 11);
         QVERIFY(haupt.Ansicht().geaendert());
         haupt.Ansicht().setzeGeaendert(false);
+    }
+
+    // Ein aufgenommenes Stichwort steht beim nächsten Öffnen des Suchdialogs in seiner Liste:
+    // der behaltene Dialog wird weggeworfen und neu gebaut.
+    void aufnehmenLaesstDieSucheNeuLesen()
+    {
+        umgebung->schreibeDatei(Datei, "Arzt\r\n");
+        Main haupt;
+        haupt.beenden = [](int) {};
+        auto* alt = new Suchen(haupt);
+        QPointer<Suchen> behalten(alt);
+        {
+            Stichworte f{QString(), QColor(), &haupt};
+            Nimm(&f, QStringLiteral("Urlaub"));
+            f.reject();
+        }
+        QVERIFY(!haupt.findChild<Suchen*>(QStringLiteral("Suchen"), Qt::FindDirectChildrenOnly));
+        QTRY_VERIFY(behalten.isNull());
+        QCOMPARE(LeseDateiGanz(umgebung->pfad(Datei)), QByteArray("Arzt\r\nUrlaub\r\n"));
     }
 };
 
