@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <atomic>
+#include <vector>
 
 namespace Karnelio {
 
@@ -113,7 +114,29 @@ bool KommtDeutschVor(const QString& a, const QString& b)
 
 void OrdneDeutsch(QStringList& zeilen)
 {
-    std::stable_sort(zeilen.begin(), zeilen.end(), KommtDeutschVor);
+    // Jeder Sortierschlüssel einmal berechnet: ein Vergleich zweier Schlüssel ist viel billiger
+    // als ein Vergleich der Texte (bei 10000 Stichwörtern etwa 130000 Vergleiche). Ordnung wie
+    // KommtDeutschVor: leere Zeilen zuerst, gleichwertige in ihrer bisherigen Reihenfolge.
+    const QCollator& vergleich = DeutscherVergleich();
+    struct Eintrag {
+        QCollatorSortKey schluessel;
+        qsizetype stelle;
+        bool leer;
+    };
+    std::vector<Eintrag> eintraege;
+    eintraege.reserve(size_t(zeilen.size()));
+    for (qsizetype i = 0; i < zeilen.size(); ++i)
+        eintraege.push_back({vergleich.sortKey(zeilen.at(i)), i, zeilen.at(i).isEmpty()});
+    std::stable_sort(eintraege.begin(), eintraege.end(), [](const Eintrag& a, const Eintrag& b) {
+        if (a.leer || b.leer)
+            return a.leer && !b.leer;
+        return a.schluessel.compare(b.schluessel) < 0;
+    });
+    QStringList geordnet;
+    geordnet.reserve(zeilen.size());
+    for (const Eintrag& e : eintraege)
+        geordnet.append(zeilen.at(e.stelle));
+    zeilen.swap(geordnet);
 }
 
 qint64 FileSize(const QString& datei)

@@ -4,6 +4,7 @@
 #include "testhilfe/Testfall.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QStringDecoder>
 #include <QtTest/QTest>
 
@@ -171,6 +172,24 @@ private slots:
         QCOMPARE(text.size(), 256);
         QCOMPARE(ZuAnsi(text), alle);
         QCOMPARE(ZuAnsi(QStringLiteral("Ω😀a")), QByteArray("??a"));
+    }
+
+    // Die schnelle Ordnung über Sortierschlüssel ordnet genau wie der Vergleich Paar für Paar:
+    // leere Zeilen zuerst, Umlaute bei ihren Grundbuchstaben, Groß und klein gleichwertig und
+    // dann in ihrer bisherigen Reihenfolge.
+    void ordneDeutschWieDerVergleich()
+    {
+        const QStringList zeilen = {"Zucker", "", "äpfel", "Apfel", "apfel", "Öl", "Ofen", "ß",
+                                    "ss", "Straße", "Strasse", "10 Uhr", "2 Uhr", "", "Ähre",
+                                    "zucker", "Éclair", "Eclair", "  Leer vorn", "Ärger"};
+        QStringList erwartet = zeilen;
+        std::stable_sort(erwartet.begin(), erwartet.end(), KommtDeutschVor);
+        QStringList geordnet = zeilen;
+        OrdneDeutsch(geordnet);
+        QCOMPARE(geordnet, erwartet);
+        QCOMPARE(geordnet.mid(0, 2), (QStringList{"", ""}));
+        QVERIFY(geordnet.indexOf("Apfel") < geordnet.indexOf("apfel"));   // gleichwertig: bisherige Folge
+        QVERIFY(geordnet.indexOf("Ärger") < geordnet.indexOf("Ofen"));
     }
 };
 
