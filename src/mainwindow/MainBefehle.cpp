@@ -16,6 +16,9 @@
 #include "mainwindow/Einfuegeschutz.h"
 #include "mainwindow/InfoFenster.h"
 #include "mainwindow/Menues.h"
+#include "mainwindow/MonatsblattFenster.h"
+#include "mainwindow/StatistFenster.h"
+#include "mainwindow/TageslisteFenster.h"
 #include "mainwindow/TagesinfosFenster.h"
 #include "mainwindow/Textbefehle.h"
 #include "mainwindow/Wechsel.h"
@@ -119,6 +122,19 @@ void Main::BaueBefehle()
     m.verbinde(QStringLiteral("mnuDayInf"), [this] { mnuDayInf_Click(); });
     m.verbinde(QStringLiteral("PulKennwortschutz"), [this] { PulKennwortschutz_Click(); });
     m.verbinde(QStringLiteral("mnuMakeRnd"), [this] { mnuMakeRnd_Click(); });
+    // Statistik, Tagesliste und Monatsblatt: vorher den gezeigten Tag sichern.
+    m.verbinde(QStringLiteral("PulStatistik"), [this] {
+        if (SichereTag())
+            ZeigeStatistik(windowTitle(), this);
+    });
+    m.verbinde(QStringLiteral("mnuTagesliste"), [this] {
+        if (SichereTag())
+            ZeigeTagesliste(GezeigtesDatum(), [this](const QDate& d) { SetzeDatum(d); }, this);
+    });
+    m.verbinde(QStringLiteral("PulMonatsTabelle"), [this] {
+        if (const std::optional<QDate> d = WaehleTagImMonatsblatt(GezeigtesDatum(), this))
+            SetzeDatum(*d);
+    });
 
     QMenu* bearbeitenMenue = m.menue(QStringLiteral("PulBearbeiten"));
     connect(bearbeitenMenue, &QMenu::aboutToShow, this, [this] { PulBearbeiten_Click(); });
