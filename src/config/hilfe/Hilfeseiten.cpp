@@ -17,6 +17,9 @@ QString HilfeseiteFuer(const QString& fenstername)
             {"PaßwortEingabe", "kennwort.html"}, {"PaßwortÄndern", "kennwort.html"},
             {"Kennwort", "kennwort.html"},
             {"Titel", "titel.html"},
+            {"Statist", "statistik.html"},       {"Statistik", "statistik.html"},
+            {"Tagesliste", "tagesliste.html"},
+            {"Monatsblatt", "monatsblatt.html"}, {"Tag wechseln", "monatsblatt.html"},
         };
         QHash<QString, QString> h;
         for (const auto& e : liste)
