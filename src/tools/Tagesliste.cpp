@@ -236,7 +236,9 @@ Tageslistenergebnis Tageslistenbau::baue()
                 break;
             const qint32 k = Tagesschluessel(d);
             if (k != naechsterTag) {
-                weiter = nimm(DatumAlsText(d) + QLatin1Char(' '));
+                // Ein leerer Tag trifft keinen Filter.
+                if (!mitFilter)
+                    weiter = nimm(DatumAlsText(d) + QLatin1Char(' '));
                 if (weiter && k == gemerkt)
                     merke();
                 d = d.addDays(1);
@@ -262,7 +264,7 @@ Tageslistenergebnis Tageslistenbau::baue()
         const QDate tag = DatumAusSchluessel(naechsterTag);
         switch (s.art) {
         case Listentag::Leer:
-            if (a.alleTage)
+            if (a.alleTage && !mitFilter)
                 weiter = nimm(DatumAlsText(tag) + QLatin1Char(' '));
             break;
         case Listentag::Text:

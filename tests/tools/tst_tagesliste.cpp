@@ -83,6 +83,9 @@ private slots:
                                         "04.03.1997 " + QString(350, QLatin1Char('x')), "05.03.1997 "}));
         // Ohne sie fehlen leere Tage, auch die mit leerer Datei.
         QCOMPARE(baue(auftrag(QDate(1997, 3, 1), QDate(1997, 3, 5))).zeilen.size(), 2);
+        // Ein leerer Tag trifft keinen Filter, auch mit "auch Tage ohne Eintrag".
+        QCOMPARE(baue(auftrag(QDate(1997, 3, 1), QDate(1997, 3, 5), QStringLiteral("zwei"), true)).zeilen,
+                 QStringList{"02.03.1997 Zeile eins Zeile zwei"});
     }
 
     // Lücken, ein Tag mit anderem Kennwort, eine beschädigte Datei, ein UTF-8-Tag, eine andere
