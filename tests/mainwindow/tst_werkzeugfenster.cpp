@@ -1,7 +1,10 @@
 // Die Fenster Statistik, Tagesliste und Monatsblatt am Bildschirm (offscreen): Bedienelemente
 // nach Namen, Rechnen und Bauen nach dem Zeitgeber, Meldungen, Gehe zu, Tasten.
+#include "basis/Datum.h"
 #include "basis/Einstellung.h"
 #include "config/Sitzung.h"
+#include "mainwindow/Main.h"
+#include "mainwindow/Menues.h"
 #include "mainwindow/MonatsblattFenster.h"
 #include "mainwindow/StatistFenster.h"
 #include "mainwindow/TageslisteFenster.h"
@@ -9,6 +12,7 @@
 #include "store/Tagesspeicher.h"
 #include "testhilfe/Testfall.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -17,16 +21,19 @@
 #include <QCalendarWidget>
 #include <QChartView>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTextCharFormat>
 #include <QTimer>
+#include <QToolBar>
 #include <QtTest/QTest>
 
 using namespace Karnelio;
@@ -162,12 +169,24 @@ private slots:
 
         auto* filter = teil<QComboBox>(&t, QStringLiteral("kombiSuche"));
         auto* zeit = teil<QTimer>(&t, QStringLiteral("zeitInit"));
+        int aufbauten = 0;
+        connect(liste->model(), &QAbstractItemModel::modelReset, this, [&] { ++aufbauten; });
         filter->setFocus();
-        QTest::keyClicks(filter, QStringLiteral("Urlaub"));
+        QTest::keyClicks(filter, QStringLiteral("Url"));
+        QTest::qWait(1000);
+        QCOMPARE(aufbauten, 0);
+        QTest::keyClicks(filter, QStringLiteral("aub"));
+        QElapsedTimer seitTaste;
+        seitTaste.start();
         QCOMPARE(zeit->interval(), 1500);
         QVERIFY(zeit->isActive());
-        QCOMPARE(liste->count(), 3);   // noch nicht neu gebaut
-        QTRY_COMPARE(liste->count(), 1);
+        QTest::qWait(1000);
+        QCOMPARE(aufbauten, 0);   // noch nicht neu gebaut
+        QTRY_COMPARE_WITH_TIMEOUT(aufbauten, 1, 3000);
+        QVERIFY2(seitTaste.elapsed() >= 1400, qPrintable(QString::number(seitTaste.elapsed())));
+        QTest::qWait(300);
+        QCOMPARE(aufbauten, 1);
+        QCOMPARE(liste->count(), 1);
         QCOMPARE(liste->item(0)->text(), QStringLiteral("02.03.1997 Endlich URLAUB"));
         QVERIFY(!zeit->isActive());
         QCOMPARE(zeit->interval(), 100);
@@ -187,35 +206,75 @@ private slots:
         t.show();
         QTRY_COMPARE(feld(&t, "Datum"), QStringLiteral("Keine Eintragungen gefunden..."));
         QVERIFY(!teil<QPushButton>(&t, QStringLiteral("BefOk"))->isEnabled());
+        QVERIFY(umgebung->dialoge().toene().isEmpty());
         teil<QAction>(&t, QStringLiteral("mnuBerGesamt"))->trigger();
+        QCOMPARE(umgebung->dialoge().toene(), QList<Piepton>{Piepton::Ausruf});
         QCOMPARE(t.ListeVon, QStringLiteral("01.03.1997"));
         QCOMPARE(t.ListeBis, QStringLiteral("31.03.1997"));
         QCOMPARE(feld(&t, "Datum"), QStringLiteral("Keine Eintragungen gefunden..."));
         t.befAbbrechen_Click();
     }
 
+    // "Abb&rechen" mitten im Aufbau: in 0,1 s ist er zu Ende, die Liste leer.
     void tageslisteAbbruchLeertDieListe()
+    {
+        // Genug Tage, dass der Aufbau ohne Abbruch deutlich länger dauert.
+        const QByteArray text = QByteArray("Ein langer Tag ohne das gesuchte Wort. ").repeated(200);
+        for (QDate d(1940, 1, 1); d < QDate(1950, 1, 1); d = d.addDays(1))
+            tag(d, text);
+        Tagesliste t(QDate(1997, 3, 2));
+        t.show();
+        auto* liste = teil<QListWidget>(&t, QStringLiteral("Liste"));
+        QTRY_COMPARE(feld(&t, "Datum"), QStringLiteral("Keine Eintragungen gefunden..."));
+        {
+            const QSignalBlocker still(teil<QComboBox>(&t, QStringLiteral("kombiSuche")));
+            teil<QComboBox>(&t, QStringLiteral("kombiSuche"))->setEditText(QStringLiteral("gartenhaus"));
+        }
+        t.ListeVon = QStringLiteral("01.01.1400");
+        t.ListeBis = QStringLiteral("31.12.2200");
+        auto* abbrechen = teil<QPushButton>(&t, QStringLiteral("befAbbrechen"));
+        QElapsedTimer seitKlick;
+        QTimer::singleShot(0, &t, [&] {
+            QCOMPARE(abbrechen->text(), QStringLiteral("Abb&rechen"));
+            QVERIFY(abbrechen->isEnabled());
+            QVERIFY(!liste->isEnabled());
+            seitKlick.start();
+            abbrechen->click();
+        });
+        t.zeitInit_Timer();
+        QVERIFY(seitKlick.isValid());
+        QVERIFY2(seitKlick.elapsed() < 100, qPrintable(QString::number(seitKlick.elapsed())));
+        QCOMPARE(t.ListeVon, QStringLiteral("01.01.1500"));
+        QCOMPARE(liste->count(), 0);
+        QCOMPARE(feld(&t, "Datum"), QStringLiteral("Keine Eintragungen gefunden..."));
+        QCOMPARE(abbrechen->text(), QStringLiteral("Zu&rück"));
+        QVERIFY(liste->isEnabled());
+        t.befAbbrechen_Click();
+    }
+
+    // Bei 30000 Zeilen endet die Liste, und "Datum" sagt es.
+    void tageslisteEndetNach30000Zeilen()
     {
         Tagesliste t(QDate(1997, 3, 2));
         t.show();
         auto* liste = teil<QListWidget>(&t, QStringLiteral("Liste"));
         QTRY_COMPARE(feld(&t, "Datum"), QStringLiteral("Keine Eintragungen gefunden..."));
         teil<QCheckBox>(&t, QStringLiteral("strgAlleTage"))->setChecked(true);
-        t.ListeVon = QStringLiteral("01.01.1400");
-        t.ListeBis = QStringLiteral("31.12.2200");
-        auto* abbrechen = teil<QPushButton>(&t, QStringLiteral("befAbbrechen"));
-        QTimer::singleShot(0, &t, [&] {
-            QCOMPARE(abbrechen->text(), QStringLiteral("Abb&rechen"));
-            QVERIFY(abbrechen->isEnabled());
-            QVERIFY(!liste->isEnabled());
-            abbrechen->click();
-        });
+        t.ListeVon = QStringLiteral("01.01.1900");
+        t.ListeBis = QStringLiteral("31.12.2100");
         t.zeitInit_Timer();
-        QCOMPARE(t.ListeVon, QStringLiteral("01.01.1500"));
-        QCOMPARE(liste->count(), 0);
-        QCOMPARE(feld(&t, "Datum"), QStringLiteral("Keine Eintragungen gefunden..."));
-        QCOMPARE(abbrechen->text(), QStringLiteral("Zu&rück"));
-        QVERIFY(liste->isEnabled());
+        QCOMPARE(liste->count(), 30000);
+        QCOMPARE(feld(&t, "Anzahl"), QStringLiteral("30.000 Eintragungen"));
+        QVERIFY2(feld(&t, "Datum").endsWith(QStringLiteral("die Liste endet nach 30.000 Zeilen")),
+                 qPrintable(feld(&t, "Datum")));
+        liste->setCurrentRow(5);
+        QCOMPARE(feld(&t, "Datum"), QStringLiteral("Sa, 06.01.1900 – die Liste endet nach 30.000 Zeilen"));
+        // Ein Bereich unter der Grenze sagt es nicht mehr.
+        t.ListeVon = QStringLiteral("01.01.1997");
+        t.ListeBis = QStringLiteral("31.12.1997");
+        t.zeitInit_Timer();
+        QCOMPARE(liste->count(), 365);
+        QCOMPARE(feld(&t, "Datum"), QStringLiteral("Mi, 01.01.1997"));
         t.befAbbrechen_Click();
     }
 
@@ -287,6 +346,104 @@ private slots:
         QCOMPARE(feld(&m, "Datum"), QStringLiteral("02.03.1997"));
         QCOMPARE(feld(&m, "KW"), QStringLiteral("9. KW"));
         QCOMPARE(feld(&m, "vor"), QStringLiteral("in 56 Tagen"));
+    }
+
+    // Die Knöpfe blättern um Monat und Jahr; am Rand 1900/2100 bleibt es stehen, auch nach dem
+    // Auffrischen der Statuszeile.
+    void monatsblattKnoepfe_data()
+    {
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<int>("knopf");
+        QTest::addColumn<QDate>("ziel");
+        QTest::newRow("Mona&t im Januar 1900") << QDate(1900, 1, 15) << 2 << QDate(1900, 1, 1);
+        QTest::newRow("Jah&r 1900") << QDate(1900, 6, 15) << 4 << QDate(1900, 1, 1);
+        QTest::newRow("&Monat im Dezember 2100") << QDate(2100, 12, 15) << 3 << QDate(2100, 12, 31);
+        QTest::newRow("&Jahr 2100") << QDate(2100, 3, 1) << 5 << QDate(2100, 12, 31);
+        QTest::newRow("&Monat 31.01.") << QDate(1997, 1, 31) << 3 << QDate(1997, 2, 28);
+        QTest::newRow("Jah&r 29.02.2000") << QDate(2000, 2, 29) << 4 << QDate(1999, 2, 28);
+    }
+    void monatsblattKnoepfe()
+    {
+        QFETCH(QDate, start);
+        QFETCH(int, knopf);
+        QFETCH(QDate, ziel);
+        Monatsblatt m(start, QStringLiteral("Tag wechseln"));
+        m.show();
+        teil<QPushButton>(&m, QStringLiteral("befSwitch_%1").arg(knopf))->click();
+        m.TimerRefresh_Timer();
+        QCOMPARE(m.datum(), ziel);
+        QCOMPARE(feld(&m, "Datum"), DatumAlsText(ziel));
+        auto* kalender = teil<QCalendarWidget>(&m, QStringLiteral("Calendar"));
+        QCOMPARE(kalender->yearShown(), ziel.year());
+        QCOMPARE(kalender->monthShown(), ziel.month());
+        QVERIFY(m.focusWidget() == kalender || kalender->isAncestorOf(m.focusWidget()));
+        m.hide();
+    }
+
+    // ---- Im Hauptfenster: Strg+F4, F4, F9 und der Knopf "Datum"
+
+    void ausDemHauptfenster()
+    {
+        umgebung->schreibeDatei(QStringLiteral("Info.Txt"), "Tagebuch\r\n");
+        for (int d = 1; d <= 3; ++d)
+            tag(QDate(1997, 3, d), "Tag " + QByteArray::number(d));
+        Main fenster;
+        fenster.beenden = [](int) {};
+        fenster.resize(1000, 700);
+        fenster.show();
+        auto* text = fenster.findChild<QPlainTextEdit*>(QStringLiteral("text"));
+        QTRY_VERIFY(text->isEnabled());
+        const auto datum = [&] { return fenster.findChild<QLabel*>(QStringLiteral("BezDatum"))->text(); };
+        const auto taste = [&](Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+            QApplication::setActiveWindow(&fenster);
+            QVERIFY(QTest::qWaitForWindowActive(&fenster));
+            QTest::keyClick(text, k, mod);
+        };
+        fenster.SetzeDatum(QDate(1997, 3, 2));
+
+        // Strg+F4: Statistik; "&Drucken" sichtbar, aber gesperrt.
+        bool statistik = false;
+        BedieneModal(QStringLiteral("Statist"), [&](QWidget* w) {
+            statistik = w->windowTitle().startsWith(QStringLiteral("Statistik für "));
+            auto* drucken = w->findChild<QAction*>(QStringLiteral("mnuStatPrint"));
+            QVERIFY(drucken && drucken->isVisible() && !drucken->isEnabled());
+            w->findChild<QPushButton*>(QStringLiteral("befAbbrechen"))->click();
+        });
+        taste(Qt::Key_F4, Qt::ControlModifier);
+        QVERIFY(statistik);
+
+        // F4: Tagesliste, "&Gehe zu" zeigt den gewählten Tag.
+        BedieneModal(QStringLiteral("Tagesliste"), [](QWidget* w) {
+            auto* liste = w->findChild<QListWidget*>(QStringLiteral("Liste"));
+            QTRY_COMPARE(liste->count(), 3);
+            liste->setCurrentRow(2);
+            w->findChild<QPushButton*>(QStringLiteral("BefOk"))->click();
+        });
+        taste(Qt::Key_F4);
+        QCOMPARE(datum(), QStringLiteral("03.03.1997"));
+        QCOMPARE(text->toPlainText(), QStringLiteral("Tag 3"));
+
+        // F9: Monatsblatt, "&Ok" übernimmt den Tag.
+        BedieneModal(QStringLiteral("Monatsblatt"), [](QWidget* w) {
+            QCOMPARE(w->findChild<QPushButton*>(QStringLiteral("befSwitch_1"))->text(), QStringLiteral("03.03.1997"));
+            w->findChild<QPushButton*>(QStringLiteral("befSwitch_2"))->click();
+            w->findChild<QPushButton*>(QStringLiteral("BefOk"))->click();
+        });
+        taste(Qt::Key_F9);
+        QCOMPARE(datum(), QStringLiteral("03.02.1997"));
+
+        // Der Knopf "Datum" der Werkzeugleiste öffnet dasselbe Blatt.
+        BedieneModal(QStringLiteral("Monatsblatt"), [](QWidget* w) {
+            w->findChild<QPushButton*>(QStringLiteral("befSwitch_3"))->click();
+            w->close();
+        });
+        auto* leiste = fenster.findChild<QToolBar*>(QStringLiteral("Toolbar"));
+        auto* knopf = qobject_cast<QAbstractButton*>(leiste->widgetForAction(fenster.Befehle().knopf(QStringLiteral("Datum"))));
+        QVERIFY(knopf);
+        knopf->click();
+        QCOMPARE(datum(), QStringLiteral("03.03.1997"));
+        QCOMPARE(text->toPlainText(), QStringLiteral("Tag 3"));
+        fenster.Ansicht().setzeGeaendert(false);
     }
 
     void monatsblattVor_data()
