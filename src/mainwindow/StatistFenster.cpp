@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QSplitter>
 #include <QTableWidget>
@@ -103,20 +104,22 @@ Statist::Statist(const QString& hauptTitel, QWidget* eltern)
     speichern->setEnabled(!sitzung().tagebuch.nurLesen);
     connect(speichern, &QAction::triggered, this, [this] { mnuSetupSpeichern_Click(); });
 
-    // Raster und Diagramm nebeneinander.
+    // Raster oben, Diagramm darunter: so hat das Diagramm die Breite des Rasters.
     m_grid->setObjectName(QStringLiteral("grid"));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->hide();
     m_grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     m_diagramm->setObjectName(QStringLiteral("Diagramm"));
     m_diagramm->setRenderHint(QPainter::Antialiasing, false);
-    m_diagramm->setMinimumWidth(220);
-    auto* teiler = new QSplitter(Qt::Horizontal, this);
+    m_diagramm->setMinimumHeight(160);
+    auto* teiler = new QSplitter(Qt::Vertical, this);
     teiler->setObjectName(QStringLiteral("Teiler"));
     teiler->addWidget(m_grid);
     teiler->addWidget(m_diagramm);
     teiler->setStretchFactor(0, 1);
     teiler->setStretchFactor(1, 1);
+    teiler->setSizes({300, 260});
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
 
     // Rahmen.
     const char* artText[] = {"&Gesamt", "&Jahre", "&Monate"};
@@ -186,7 +189,12 @@ Statist::Statist(const QString& hauptTitel, QWidget* eltern)
     auto* aufbau = new QVBoxLayout(this);
     aufbau->setMenuBar(m_menue);
     aufbau->addLayout(mitte);
-    resize(820, 460);
+    resize(720, 600);
+    // Im Bildschirm halten.
+    if (const QScreen* bildschirm = screen()) {
+        const QRect r = bildschirm->availableGeometry();
+        resize(qMin(width(), r.width()), qMin(height(), r.height()));
+    }
 
     // Form_Load: Jahre des Karnelios, Einstellungen, erste Rechnung.
     ErstelleTagesliste(true);
@@ -317,10 +325,13 @@ void Statist::ZeigeDiagramm()
     x->setTitleText(monate ? QStringLiteral("Monat") : QStringLiteral("Jahr"));
     // Viele Balken: Beschriftung nur im Titel (von ... bis ...), sonst unlesbar und langsam.
     if (m_tabelle.balkenNamen.size() > 24) {
+        // Ohne Beschriftung kürzt Qt den Achsentitel zu "...": der Zeitraum steht darum über dem
+        // Diagramm.
         x->setLabelsVisible(false);
-        x->setTitleText((monate ? QStringLiteral("Monate ") : QStringLiteral("Jahre "))
-                        + m_tabelle.balkenNamen.first() + QStringLiteral(" bis ") + m_tabelle.balkenNamen.last());
-    } else if (monate || m_tabelle.balkenNamen.size() > 8) {
+        x->setTitleVisible(false);
+        chart->setTitle((monate ? QStringLiteral("Monate ") : QStringLiteral("Jahre ")) + m_tabelle.balkenNamen.first()
+                        + QStringLiteral(" bis ") + m_tabelle.balkenNamen.last());
+    } else if (monate || m_tabelle.balkenNamen.size() > 6) {
         x->setLabelsAngle(-90);
     }
     auto* y = new QValueAxis;
