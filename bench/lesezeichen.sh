@@ -1,13 +1,15 @@
 #!/bin/sh
 # Misst karnelio-cli lesezeichen bei einem Lesezeichen je Tag (30000) gegen sort derselben Datei,
-# ungeschützt und geschützt; legt dazu auch eine Stichwortliste mit 10000 Zeilen an.
+# ungeschützt und geschützt; legt dazu auch eine Stichwortliste mit 10000 Zeilen an. Danach im selben
+# Lauf die Fenster (bench_lesezeichen): Lesezeichen öffnen mit zweimal "abc", Stichwörter öffnen und
+# verlassen, je gegen sort derselben Datei.
 #   bench/lesezeichen.sh [BAUORDNER] [KARNELIO-ORDNER]
 # BAUORDNER: ein Release-Bau (Vorgabe build-release; wird angelegt, wenn er fehlt).
 # KARNELIO-ORDNER: Vorgabe ein neuer Ordner (mktemp -d) mit 30000 Tagen, siehe vorbereiten.sh.
 # Die Lesezeichen- und Stichwortdatei werden nur angelegt, wenn sie fehlen; die geschützte Kopie
 # entsteht in einem eigenen, am Ende entfernten Ordner.
 set -eu
-ZIELE="karnelio-cli"
+ZIELE="karnelio-cli bench_lesezeichen"
 . "$(dirname "$0")/vorbereiten.sh"
 cli="$bau/bin/karnelio-cli"
 
@@ -81,3 +83,10 @@ print(f"ungeschützt:                        {r['lesezeichen'] / s:5.2f} x sort 
 print(f"geschützt, ohne Schlüsselableitung: {ohne / s:5.2f} x sort (Ziel höchstens 2)")
 print(f"geschützt, mit Schlüsselableitung:  {r['lesezeichen, geschützt'] / s:5.2f} x sort")
 PY
+
+# Die Fenster, auf einer Kopie (das Verlassen der Stichwörter schreibt ihre Datei).
+fenster="$arbeit/fenster"
+mkdir -p "$fenster"
+cp "$ordner/Lesezeic.Txt" "$ordner/Karnelio.stw" "$fenster/"
+[ -e "$ordner/Info.Txt" ] && cp "$ordner/Info.Txt" "$fenster/"
+"$bau/bin/bench_lesezeichen" "$fenster" --runden "${RUNDEN:-15}"

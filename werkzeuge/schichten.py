@@ -3,7 +3,8 @@
 
 Jeder Ordner unter src/ ist eine Schicht und darf nur Köpfe aus den Schichten einbinden, die
 unter ihm liegen (und aus sich selbst). Außerdem: in den Logikschichten (basis, store,
-calendar, tools, output) kein Kopf von Qt Widgets, und QtNetwork nur in app/.
+calendar, tools, output) kein Kopf von Qt Widgets, kein Griff nach der Sitzung und keine Frage
+an den Benutzer (sitzung(), dialoge(), Frage(...)), und QtNetwork nur in app/.
 
 Aufruf: schichten.py [SRC-ORDNER]   (ohne Angabe: src/ neben diesem Werkzeug)
 Jeder Verstoß wird als "datei:zeile: ..." genannt; dann ist der Rückgabewert 1.
@@ -27,6 +28,7 @@ LOGIK = {"basis", "store", "calendar", "tools", "output"}
 QT = "/usr/include/x86_64-linux-gnu/qt6"
 
 EIGEN = re.compile(r'^\s*#\s*include\s+"([a-z]+)/')
+FRAGE = re.compile(r'\b(sitzung|dialoge)\(\)|(?<![\w:.>])Frage\(')
 SYSTEM = re.compile(r'^\s*#\s*include\s+<(?:(Qt[A-Za-z]+)/)?(Q[A-Za-z]+)>')
 
 
@@ -56,6 +58,10 @@ def pruefe(src):
                 pfad = os.path.join(wurzel, name)
                 with open(pfad, encoding="utf-8") as f:
                     for nr, zeile in enumerate(f, 1):
+                        code = zeile.split("//", 1)[0]
+                        if schicht in LOGIK and name not in ("Dialoge.h", "Dialoge.cpp") and FRAGE.search(code):
+                            verstoesse.append(f"{pfad}:{nr}: Logik in {schicht}/ fragt oder liest die Sitzung: "
+                                              f"{code.strip()}")
                         m = EIGEN.match(zeile)
                         if m and m.group(1) not in erlaubt:
                             verstoesse.append(f"{pfad}:{nr}: {schicht}/ bindet {zeile.strip()[9:]} "

@@ -46,6 +46,9 @@ QMessageBox::Icon qtSymbol(Symbol s)
 
 Antwort DialogeQt::zeige(const Meldung& meldung)
 {
+    // Die Sanduhr einer langen Arbeit steht nicht über einer Meldung.
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
     QMessageBox box(qtSymbol(meldung.symbol), meldung.titel, meldung.text, QMessageBox::NoButton,
                     QApplication::activeWindow());
     QList<Antwort> knoepfe;

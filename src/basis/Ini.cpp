@@ -3,7 +3,6 @@
 
 #include "basis/Ansi.h"
 #include "basis/Datei.h"
-#include "basis/Dialoge.h"
 #include "basis/Ordner.h"
 
 #include <QDir>
@@ -339,18 +338,6 @@ private:
     int m_fd = -1;
 };
 
-void MeldeLeerenSchluessel(const QString& datei, const QString& abschnitt,
-                           const QString& schluessel, const QString& wert)
-{
-    Meldung m;
-    m.titel = QStringLiteral("Karnelio");
-    m.text = QStringLiteral("Kein Schlüssel definiert beim Schreiben der Inidatei\n|") + datei
-             + QLatin1Char('|') + abschnitt + QLatin1Char('|') + schluessel + QLatin1Char('|')
-             + wert;
-    m.knoepfe = Knoepfe::Ok;
-    dialoge().zeige(m);
-}
-
 } // namespace
 
 QString IniPfad(const QString& datei)
@@ -395,10 +382,8 @@ bool SchreibeIni(const QString& datei, const QString& abschnitt, const QString& 
 {
     const QString geschrieben = FuerDatei(wert);
     const QString schl = OhneBlanks(schluessel);
-    if (schl.isEmpty()) {
-        MeldeLeerenSchluessel(datei, abschnitt, schluessel, wert);
-        return false;
-    }
+    if (schl.isEmpty())
+        return false;   // ein Fehler des Aufrufers; die Einstellungen haben feste Schlüssel
     // Links wie rechts ohne Blanks, wie beim Lesen: sonst läse LeseIni eine andere Datei als
     // die, in die SchreibeIni schreibt.
     const QString pfad = Dateipfad(OhneBlanks(datei));

@@ -50,7 +50,8 @@ QString LeseIni(const QString& datei, const QString& abschnitt, const QString& s
 long long GanzzahlAusText(const QString& text);
 
 // true, wenn der Wert danach in der Datei steht (geschrieben oder schon so vorhanden); false,
-// wenn er nicht gespeichert werden konnte (die Datei bleibt dann, wie sie war).
+// wenn er nicht gespeichert werden konnte (die Datei bleibt dann, wie sie war) oder der
+// Schlüssel leer ist.
 bool SchreibeIni(const QString& datei, const QString& abschnitt, const QString& schluessel,
                  const QString& wert);
 

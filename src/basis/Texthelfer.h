@@ -12,12 +12,6 @@
 
 namespace Karnelio {
 
-// Verwandelt text an Ort und Stelle mit einem aus schluessel abgeleiteten Schlüsselstrom
-// (XChaCha20). Dieselbe Länge; derselbe Aufruf mit demselben Schlüssel stellt den Text wieder her.
-void Encrypt2(QByteArray& text, const QString& schluessel);
-// Dasselbe für einen Text, dessen Zeichen in Windows-1252 liegen (jedes Zeichen ein Byte).
-void Encrypt2(QString& text, const QString& schluessel);
-
 // Erste Stelle (ab 1) von muster in text ab der Stelle start, 0 wenn keine. Groß- und
 // Kleinschreibung zählen; ein "?" im Muster passt auf jedes einzelne Zeichen. Leeres Muster: 0.
 int QInstr2(int start, const QString& text, const QString& muster);

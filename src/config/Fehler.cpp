@@ -16,12 +16,6 @@ namespace Karnelio {
 
 namespace {
 
-std::function<void()>& zeigerRuecksetzer()
-{
-    static std::function<void()> f;
-    return f;
-}
-
 struct Tipp {
     QString text;
     Antwort standard;
@@ -94,11 +88,6 @@ QString Programmname()
     return name.isEmpty() ? QStringLiteral("karnelio") : name;
 }
 
-void SetzeZeigerRuecksetzer(std::function<void()> ruecksetzer)
-{
-    zeigerRuecksetzer() = std::move(ruecksetzer);
-}
-
 QString Fehlertext(int fehler)
 {
     static const QHash<int, QString> texte = {
@@ -143,8 +132,6 @@ Antwort Fehlerbehandlung(int fehler, const QString& text, const QString& systemt
 {
     if (fehler == 0)
         return Antwort::Keine;
-    if (zeigerRuecksetzer())
-        zeigerRuecksetzer()();
     Ton(QStringLiteral("#SystemHand"));
 
     const QString system = systemtext.isEmpty() ? Fehlertext(fehler) : systemtext;

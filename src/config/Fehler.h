@@ -25,10 +25,6 @@ QString Fehlertext(int fehler);
 // Der Name des laufenden Programms für Titel und Fehlerprotokoll ("karnelio").
 QString Programmname();
 
-// Die Fensterform trägt hier ein, wie der normale Mauszeiger zurückkommt (die Sanduhr einer
-// langen Arbeit soll nicht über der Fehlermeldung stehen). Ohne Eintrag geschieht nichts.
-void SetzeZeigerRuecksetzer(std::function<void()> ruecksetzer);
-
 // Spielt einen benannten Systemton ("#SystemHand", ...) oder eine Klangdatei, ohne zu warten.
 void Ton(const QString& name);
 

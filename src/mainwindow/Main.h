@@ -110,6 +110,8 @@ public:
     void mnuMakeRnd_Click();
     void mnuDayInf_Click();
     void PulKennwortschutz_Click();
+    void mnuLesezeichen_Click();
+    void mnuStichWorteinfg_Click();
     // Alle Menüeinträge und Knöpfe der Werkzeugleiste.
     Menues& Befehle() const;
 

@@ -15,10 +15,12 @@
 #include "config/oeffnen/OeffnenDialog.h"
 #include "mainwindow/Einfuegeschutz.h"
 #include "mainwindow/InfoFenster.h"
+#include "mainwindow/Lesezeichen.h"
 #include "mainwindow/Menues.h"
 #include "mainwindow/MonatsblattFenster.h"
 #include "mainwindow/StatistFenster.h"
 #include "mainwindow/TageslisteFenster.h"
+#include "mainwindow/Stichworte.h"
 #include "mainwindow/TagesinfosFenster.h"
 #include "mainwindow/Textbefehle.h"
 #include "mainwindow/Wechsel.h"
@@ -135,6 +137,8 @@ void Main::BaueBefehle()
         if (const std::optional<QDate> d = WaehleTagImMonatsblatt(GezeigtesDatum(), this))
             SetzeDatum(*d);
     });
+    m.verbinde(QStringLiteral("mnuLesezeichen"), [this] { mnuLesezeichen_Click(); });
+    m.verbinde(QStringLiteral("mnuStichWorteinfg"), [this] { mnuStichWorteinfg_Click(); });
 
     QMenu* bearbeitenMenue = m.menue(QStringLiteral("PulBearbeiten"));
     connect(bearbeitenMenue, &QMenu::aboutToShow, this, [this] { PulBearbeiten_Click(); });
@@ -386,6 +390,25 @@ void Main::mnuDayInf_Click()
     const QString auswahl = ZeigeTagesinfos(GezeigtesDatum(), this);
     if (!auswahl.isEmpty() && TextVeraenderbar())
         EinfuegenAmCursor(m_text, auswahl);
+}
+
+void Main::mnuLesezeichen_Click()
+{
+    if (sitzung().tagebuch.name.isEmpty())
+        return;
+    ZeigeLesezeichen(GezeigtesDatum(), m_text->toPlainText(), [this](const QDate& tag) { SetzeDatum(tag); }, this);
+}
+
+void Main::mnuStichWorteinfg_Click()
+{
+    const QString wort =
+        ZeigeStichworte(MarkierterText(m_text), m_text->palette().color(QPalette::Text), this);
+    // Ein Tag, der sich nicht bearbeiten lässt, bekommt nichts.
+    if (wort.isEmpty() || !TextVeraenderbar())
+        return;
+    EinfuegenAmCursor(m_text, wort);
+    m_ansicht->setzeGeaendert(true);
+    ZeigeUngesichert();
 }
 
 void Main::PulKennwortschutz_Click()

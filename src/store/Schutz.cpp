@@ -25,6 +25,26 @@ void SichereSodium()
     Q_UNUSED(bereit);
 }
 
+// Schlüssel und Nonce des Stroms hängen nur vom Schlüsseltext ab: derselbe Aufruf kehrt sich um.
+void StromAusSchluessel(const QString& schluessel,
+                        unsigned char (&k)[crypto_stream_xchacha20_KEYBYTES],
+                        unsigned char (&n)[crypto_stream_xchacha20_NONCEBYTES])
+{
+    SichereSodium();
+    const QByteArray s = schluessel.toUtf8();
+    static const char kontextK[] = "Karnelio.Encrypt2.Schluessel";
+    static const char kontextN[] = "Karnelio.Encrypt2.Nonce";
+    crypto_generichash_state st;
+    crypto_generichash_init(&st, nullptr, 0, sizeof k);
+    crypto_generichash_update(&st, reinterpret_cast<const unsigned char*>(kontextK), sizeof kontextK);
+    crypto_generichash_update(&st, reinterpret_cast<const unsigned char*>(s.constData()), s.size());
+    crypto_generichash_final(&st, k, sizeof k);
+    crypto_generichash_init(&st, nullptr, 0, sizeof n);
+    crypto_generichash_update(&st, reinterpret_cast<const unsigned char*>(kontextN), sizeof kontextN);
+    crypto_generichash_update(&st, reinterpret_cast<const unsigned char*>(s.constData()), s.size());
+    crypto_generichash_final(&st, n, sizeof n);
+}
+
 const unsigned char* u(const char* p) { return reinterpret_cast<const unsigned char*>(p); }
 
 // Die berechneten Kennwortschlüssel K liegen in geschütztem Speicher (sodium_malloc: gegen
@@ -332,6 +352,25 @@ Tagesklartext KlartextDesTages(const QString& dateiname, QByteArray datei, const
     }
     t.text = EntschluesseleTag(dateiname, inhalt, schluessel);
     return t;
+}
+
+void Encrypt2(QByteArray& text, const QString& schluessel)
+{
+    if (text.isEmpty())
+        return;
+    unsigned char k[crypto_stream_xchacha20_KEYBYTES];
+    unsigned char n[crypto_stream_xchacha20_NONCEBYTES];
+    StromAusSchluessel(schluessel, k, n);
+    auto* p = reinterpret_cast<unsigned char*>(text.data());
+    crypto_stream_xchacha20_xor(p, p, text.size(), n, k);
+    sodium_memzero(k, sizeof k);
+}
+
+void Encrypt2(QString& text, const QString& schluessel)
+{
+    QByteArray bytes = ZuAnsi(text);
+    Encrypt2(bytes, schluessel);
+    text = AusAnsi(bytes);
 }
 
 } // namespace Karnelio

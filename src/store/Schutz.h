@@ -32,6 +32,12 @@
 
 namespace Karnelio {
 
+// Verwandelt text an Ort und Stelle mit einem aus schluessel abgeleiteten Schlüsselstrom
+// (XChaCha20). Dieselbe Länge; derselbe Aufruf mit demselben Schlüssel stellt den Text wieder her.
+void Encrypt2(QByteArray& text, const QString& schluessel);
+// Dasselbe für einen Text, dessen Zeichen in Windows-1252 liegen (jedes Zeichen ein Byte).
+void Encrypt2(QString& text, const QString& schluessel);
+
 inline constexpr int Kopflaenge = 25;
 inline constexpr int Feldlaenge = 15;
 inline constexpr int Schluessellaenge = 32;

@@ -69,7 +69,12 @@ Schreibergebnis SchreibeListe(const QString& programmordner, QStringList liste)
         text += w;
         text += QLatin1String("\r\n");
     }
-    if (const Dateifehler f = SchreibeAtomar(Stichwortpfad(programmordner), ZuAnsiVerlustfrei(text)); !f.ok())
+    // Steht genau das schon in der Datei, bleibt sie unberührt (kein Ersetzen bei jedem Schließen).
+    const QString pfad = Stichwortpfad(programmordner);
+    const QByteArray bytes = ZuAnsiVerlustfrei(text);
+    if (const Dateiinhalt bisher = LeseDatei(pfad); bisher.ok() && bisher.daten == bytes)
+        return {};
+    if (const Dateifehler f = SchreibeAtomar(pfad, bytes); !f.ok())
         return Misslungen(f);
     return {};
 }

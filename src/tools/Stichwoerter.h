@@ -32,7 +32,8 @@ struct Stichwortliste {
 // Liest die Stichwortliste; ohne Datei ist sie leer.
 Stichwortliste LeseListe(const QString& programmordner);
 // Schreibt die Liste geordnet und jedes Stichwort bereinigt (BereinigeStichwort). Den
-// Nur-Lesen-Betrieb beachtet der Aufrufer.
+// Nur-Lesen-Betrieb beachtet der Aufrufer. Steht genau dieser Inhalt schon in der Datei, wird
+// nichts geschrieben.
 Schreibergebnis SchreibeListe(const QString& programmordner, QStringList liste);
 
 // Ein Stichwort, wie es in die Liste kommt: Zeilenumbrüche (auch CR LF) und Steuerzeichen

@@ -224,7 +224,8 @@ Suchergebnis Suchlauf::suche()
         treffer = t;
         return false;
     });
-    e.treffer = std::move(treffer);
+    if (treffer)
+        e.treffer.emplace(std::move(*treffer));
     return e;
 }
 

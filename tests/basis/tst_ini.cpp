@@ -287,15 +287,9 @@ private slots:
 
     void leererSchluesselSchreibtNichts()
     {
-        umgebung->dialoge().antworte(Antwort::Ok);
-        SchreibeIni(QStringLiteral("Test.Ini"), QStringLiteral("Abschnitt"), QStringLiteral("  "),
-                    QStringLiteral("Wert"));
-        QCOMPARE(umgebung->dialoge().aufrufe().size(), 1);
-        const Aufruf a = umgebung->dialoge().aufrufe().constFirst();
-        QCOMPARE(a.titel, QStringLiteral("Karnelio"));
-        QCOMPARE(a.text, QStringLiteral("Kein Schlüssel definiert beim Schreiben der Inidatei\n"
-                                        "|Test.Ini|Abschnitt|  |Wert"));
-        QCOMPARE(a.knoepfe, Knoepfe::Ok);
+        QVERIFY(!SchreibeIni(QStringLiteral("Test.Ini"), QStringLiteral("Abschnitt"), QStringLiteral("  "),
+                             QStringLiteral("Wert")));
+        QVERIFY(umgebung->dialoge().aufrufe().isEmpty());
         QVERIFY(!QFile::exists(QStringLiteral("Test.Ini")));
     }
 

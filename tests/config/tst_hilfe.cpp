@@ -45,6 +45,8 @@ private slots:
         QTest::newRow("PaßwortEingabe") << "PaßwortEingabe" << "kennwort.html";
         QTest::newRow("PaßwortÄndern") << "PaßwortÄndern" << "kennwort.html";
         QTest::newRow("Titel") << "Titel" << "titel.html";
+        QTest::newRow("Lesezeichen") << "Lesezeichen" << "lesezeichen.html";
+        QTest::newRow("Stichworte") << "Stichworte" << "stichwoerter.html";
         QTest::newRow("Schreibweise egal") << "tAGESINFOS" << "tagesinfos.html";
         QTest::newRow("Fenster ohne eigene Seite (noch nicht gebaut)") << "Suchen" << "inhalt.html";
         QTest::newRow("unbekannt") << "Irgendwas" << "inhalt.html";

@@ -411,7 +411,16 @@ private slots:
             umgebung->schreibeDatei(QStringLiteral("Info.Abc"), "Arbeit\r\n");
         umgebung->schreibeDatei(QStringLiteral("1997/19970305.TXT"), tagestext.toUtf8());
         starte();
+        // Ein gewöhnliches Wort öffnet die Lesezeichen.
+        bool lesezeichen = false;
+        const bool gewoehnlich = QByteArray(QTest::currentDataTag()) == "gewöhnliches Wort";
+        if (gewoehnlich)
+            BedieneModal(QStringLiteral("Lesezeichen"), [&](QWidget* d) {
+                lesezeichen = true;
+                d->close();
+            });
         doppelklickAuf(stelle);
+        QCOMPARE(lesezeichen, gewoehnlich);
         QCOMPARE(sitzung().tagebuch.name, name);
         QCOMPARE(this->datum(), datum);
         const QList<Aufruf>& aufrufe = umgebung->dialoge().aufrufe();

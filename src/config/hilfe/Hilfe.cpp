@@ -158,10 +158,6 @@ void RichteHilfeEin()
         return;
     eingerichtet = true;
     qApp->installEventFilter(new F1Filter(qApp));
-    SetzeZeigerRuecksetzer([] {
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
-    });
 }
 
 } // namespace Karnelio

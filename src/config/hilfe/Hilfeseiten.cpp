@@ -20,6 +20,7 @@ QString HilfeseiteFuer(const QString& fenstername)
             {"Statist", "statistik.html"},       {"Statistik", "statistik.html"},
             {"Tagesliste", "tagesliste.html"},
             {"Monatsblatt", "monatsblatt.html"}, {"Tag wechseln", "monatsblatt.html"},
+            {"Lesezeichen", "lesezeichen.html"}, {"Stichworte", "stichwoerter.html"},
         };
         QHash<QString, QString> h;
         for (const auto& e : liste)

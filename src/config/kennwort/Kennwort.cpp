@@ -199,7 +199,8 @@ Eingabeergebnis Kennworteingabe::ok(const QString& eingabe)
     Ton(QStringLiteral("#SystemHand"));
     SchreibeProtokoll(m_name + QStringLiteral(", KW falsch !!!"));
     if (s.Kennwortversuche >= 3) {
-        s.tagebuch.name.clear();
+        if (m_programmEnde)
+            s.tagebuch.name.clear();
         return gibAuf();
     }
     if (Frage(QStringLiteral("Das von Ihnen gewählte Kennwort ist falsch!"), Knoepfe::WiederholenAbbrechen,
@@ -212,7 +213,8 @@ Eingabeergebnis Kennworteingabe::ok(const QString& eingabe)
 Eingabeergebnis Kennworteingabe::gibAuf()
 {
     SchreibeProtokoll(m_name + QStringLiteral(", KW Abbruch"));
-    NetWatch(0);
+    if (m_programmEnde)
+        NetWatch(0);
     return Eingabeergebnis::Aufgegeben;
 }
 

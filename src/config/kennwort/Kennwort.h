@@ -72,11 +72,16 @@ public:
     // Abbrechen (Escape): kein Versuch, sondern Aufgeben wie "Abbrechen" nach einem Fehlversuch.
     Eingabeergebnis abbrechen() { return gibAuf(); }
 
+    // Für eine Frage, nach der das Programm weiterläuft (z. B. die Lesezeichendatei): Aufgeben
+    // meldet nicht bei der Netzwache ab, und der dritte Fehlversuch schließt das Karnelio nicht.
+    void ohneProgrammende() { m_programmEnde = false; }
+
 private:
     Eingabeergebnis gibAuf();
     QString m_name;   // wie im Protokoll (Eigenschreibung)
     std::function<bool(const QString&)> m_passt;
     bool m_nurLesekennwort;
+    bool m_programmEnde = true;
 };
 
 // Zeigt den Dialog zur Kennworteingabe modal; liefert true, wenn ein Kennwort angenommen
