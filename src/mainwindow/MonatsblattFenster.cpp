@@ -64,6 +64,11 @@ Monatsblatt::Monatsblatt(const QDate& datum, const QString& titel, QWidget* elte
         connect(m_befSwitch[i], &QPushButton::clicked, this, [this, i] { befSwitch_Click(i); });
     }
     m_befSwitch[1]->setText(DatumAlsText(datum));
+    // Die Aufschriften sagen die Richtung nicht: die Tipps sagen sie.
+    const char* tipps[] = {"Heutiges Datum", "Datum beim Öffnen", "Einen Monat zurück", "Einen Monat vor",
+                           "Ein Jahr zurück", "Ein Jahr vor"};
+    for (int i = 0; i < 6; ++i)
+        m_befSwitch[i]->setToolTip(QString::fromUtf8(tipps[i]));
     m_befOk->setObjectName(QStringLiteral("BefOk"));
     m_befOk->setDefault(true);
     connect(m_befOk, &QPushButton::clicked, this, [this] { Fertig(); });
