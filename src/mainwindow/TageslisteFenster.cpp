@@ -250,8 +250,15 @@ void Tagesliste::zeitInit_Timer()
         m_progressBar->setValue(prozent);
         QCoreApplication::processEvents();
     };
-    const Tageslistenergebnis e = bau.baue();
+    Tageslistenergebnis e = bau.baue();
     m_bau = nullptr;
+    // Auch ein Abbruch beim letzten Blick auf die Ereignisse (der Aufbau war schon fertig) leert die Liste.
+    if (LaufStatus == 2 && !e.abgebrochen) {
+        e.zeilen.clear();
+        e.abgebrochen = true;
+        e.gekappt = false;
+        e.gemerkteZeile = 0;
+    }
     m_gekappt = e.gekappt;
 
     m_liste->setUpdatesEnabled(false);

@@ -218,18 +218,15 @@ private slots:
     // "Abb&rechen" mitten im Aufbau: in 0,1 s ist er zu Ende, die Liste leer.
     void tageslisteAbbruchLeertDieListe()
     {
-        // Genug Tage, dass der Aufbau ohne Abbruch deutlich länger dauert.
-        const QByteArray text = QByteArray("Ein langer Tag ohne das gesuchte Wort. ").repeated(200);
+        // Genug Tage, dass der Aufbau ohne Abbruch länger dauert als bis zum ersten Blick auf die
+        // Ereignisse (50 ms); ohne Abbruch stünden sie alle in der Liste.
+        const QByteArray text = QByteArray("Ein langer Tag mit viel Text. ").repeated(200);
         for (QDate d(1940, 1, 1); d < QDate(1950, 1, 1); d = d.addDays(1))
             tag(d, text);
         Tagesliste t(QDate(1997, 3, 2));
         t.show();
         auto* liste = teil<QListWidget>(&t, QStringLiteral("Liste"));
         QTRY_COMPARE(feld(&t, "Datum"), QStringLiteral("Keine Eintragungen gefunden..."));
-        {
-            const QSignalBlocker still(teil<QComboBox>(&t, QStringLiteral("kombiSuche")));
-            teil<QComboBox>(&t, QStringLiteral("kombiSuche"))->setEditText(QStringLiteral("gartenhaus"));
-        }
         t.ListeVon = QStringLiteral("01.01.1400");
         t.ListeBis = QStringLiteral("31.12.2200");
         auto* abbrechen = teil<QPushButton>(&t, QStringLiteral("befAbbrechen"));
@@ -238,6 +235,7 @@ private slots:
             QCOMPARE(abbrechen->text(), QStringLiteral("Abb&rechen"));
             QVERIFY(abbrechen->isEnabled());
             QVERIFY(!liste->isEnabled());
+            QCOMPARE(t.LaufStatus, 1);
             seitKlick.start();
             abbrechen->click();
         });
