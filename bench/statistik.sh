@@ -28,7 +28,8 @@ KARNELIO_ORDNER="$ordner" "$cli" statistik --art gesamt
 "$liste" "$geschuetzt" gartenhaus --kennwort abcde | sed 's/$/ Zeilen mit Gartenhaus (geschützt)/'
 grep -rli gartenhaus "$ordner" | wc -l | sed 's/$/ Dateien mit Gartenhaus (grep)/'
 
-hyperfine --warmup 3 --runs 15 -N --export-json "$json" \
+# grep findet im geschützten Ordner nichts (Ende 1): -i
+hyperfine --warmup 3 --runs 15 -N -i --export-json "$json" \
     -n "find" "find '$ordner' -name '*.TXT' -printf '%s\n'" \
     -n "statistik monate" "env KARNELIO_ORDNER='$ordner' '$cli' statistik --art monate" \
     -n "grep" "grep -rli gartenhaus '$ordner'" \
