@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PAKETE=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6opengl6-dev libgl-dev
-        libqt6charts6-dev libsodium-dev qt6-translations-l10n qt6-l10n-tools
+        qt6-charts-dev libsodium-dev qt6-translations-l10n qt6-l10n-tools
         breeze-icon-theme libqt6svg6)
 TESTPAKETE=(xvfb xdotool hyperfine)
 

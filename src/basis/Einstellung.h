@@ -86,6 +86,13 @@ inline const Einstellung<QString> Programmschluessel{{}, {}, QStringLiteral("Pro
 // Lesezeichen alphabetisch (1) oder nach dem Datum (0) ordnen.
 inline const Einstellung<long long> LesezeichenAlphabetisch{{}, {}, QStringLiteral("Lesezeichen alphabetisch"), 1};
 inline const Einstellung<long long> SWTageN{{}, {}, QStringLiteral("SWTageN"), 0};
+// Statistik: Jahre des Bereichs (Vorgabe: erstes und letztes Jahr mit Eintrag), Prozentart
+// (0 absolut, 1 relativ), Art (0 Gesamt, 1 Jahre, 2 Monate), zuletzt geklickte Prozentart.
+inline const Einstellung<QString> StatJahr1{{}, {}, QStringLiteral("StatJahr1"), {}};
+inline const Einstellung<QString> StatJahr2{{}, {}, QStringLiteral("StatJahr2"), {}};
+inline const Einstellung<int> StatProzent{{}, {}, QStringLiteral("Prozent"), 0};
+inline const Einstellung<int> StatArt{{}, {}, QStringLiteral("Art"), 0};
+inline const Einstellung<int> StatProz{{}, {}, QStringLiteral("StatProz"), 0};
 
 // Zähler und Stand des Programms.
 inline const Einstellung<long long> StatStarts{{}, {}, QStringLiteral("Stat_Starts"), 0};

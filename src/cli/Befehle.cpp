@@ -19,6 +19,7 @@
 #include "store/Tagesspeicher.h"
 #include "store/Umschluesseln.h"
 #include "tools/Lesezeichen.h"
+#include "tools/Statistik.h"
 #include "tools/Suche.h"
 #include "tools/Suchlauf.h"
 
@@ -710,6 +711,68 @@ int LesezeichenBefehl(Kontext& k, const QStringList& argumente)
     return Erfolg;
 }
 
+// Die Tabelle des Dialogs "Statistik", Zellen mit Tabulator getrennt, Kopfzeile zuerst. Ohne
+// Kennwort: es werden nur Dateigrößen gelesen; als geschützt gilt das Karnelio, wenn sein
+// jüngster Tag geschützt ist.
+int Statistikbefehl(Kontext& k, const QStringList& argumente)
+{
+    const QString aufruf = QStringLiteral("Aufruf: statistik [--art gesamt|jahre|monate] [--von JJJJ] [--bis JJJJ] [--relativ]");
+    Statistikart art = Statistikart::Gesamt;
+    bool relativ = false;
+    std::optional<int> von, bis;
+    for (int i = 0; i < argumente.size(); ++i) {
+        const QString& a = argumente.at(i);
+        const bool mitWert = i + 1 < argumente.size();
+        if (a == QLatin1String("--relativ")) {
+            relativ = true;
+        } else if (a == QLatin1String("--art") && mitWert) {
+            const QString w = argumente.at(++i);
+            if (w == QLatin1String("gesamt"))
+                art = Statistikart::Gesamt;
+            else if (w == QLatin1String("jahre"))
+                art = Statistikart::Jahre;
+            else if (w == QLatin1String("monate"))
+                art = Statistikart::Monate;
+            else {
+                k.melde(QStringLiteral("»%1« ist keine Art der Statistik (gesamt, jahre oder monate).").arg(w));
+                return Fehler;
+            }
+        } else if ((a == QLatin1String("--von") || a == QLatin1String("--bis")) && mitWert) {
+            const QString w = argumente.at(++i);
+            bool ok = false;
+            const int jahr = w.toInt(&ok);
+            if (!ok || w.size() != 4) {
+                k.melde(QStringLiteral("»%1« ist keine Jahreszahl (JJJJ).").arg(w));
+                return Fehler;
+            }
+            (a == QLatin1String("--von") ? von : bis) = jahr;
+        } else {
+            k.melde(aufruf);
+            return Fehler;
+        }
+    }
+    Statistikzaehlung z = ZaehleStatistik(Datenordner(), k.name, false);
+    if (z.leer()) {
+        k.melde(QStringLiteral("Eine Statistik ist nur möglich, wenn Sie bereits Text eingegeben haben."));
+        return Fehler;
+    }
+    const QString juengster = QString::number(z.letzterTag) + QLatin1Char('.') + Tagesendung(k.name);
+    z.geschuetzt = LeseTagesschutz(juengster).art == Tagesart::Geschuetzt;
+    const int j1 = StatistikJahr(QString::number(von.value_or(z.ErstesJahr)), z.ErstesJahr, z.LetztesJahr);
+    const int j2 = StatistikJahr(QString::number(bis.value_or(z.LetztesJahr)), z.ErstesJahr, z.LetztesJahr);
+    const Statistiktabelle t = BaueStatistik(z, j1, j2, art, relativ);
+    QString aus;
+    aus.reserve(int(t.zeilen.size()) * 32 + 64);
+    QStringList kopf;
+    for (const Statistikspalte& s : t.spalten)
+        kopf << s.kopf;
+    aus += kopf.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (const QStringList& zeile : t.zeilen)
+        aus += zeile.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    k.schreibeAus(aus.toUtf8());
+    return Erfolg;
+}
+
 } // namespace
 
 Kontext::~Kontext()
@@ -772,6 +835,10 @@ const QList<Befehl>& Befehlsliste()
          QStringLiteral("listet die Lesezeichen als \"TT.MM.JJJJ Notiz\", ältestes zuerst; --neu legt das Lesezeichen "
                         "des Tages an oder ersetzt es, --loeschen entfernt es"),
          LesezeichenBefehl},
+        {QStringLiteral("statistik"), QStringLiteral("statistik [--art gesamt|jahre|monate] [--von JJJJ] [--bis JJJJ] [--relativ]"),
+         QStringLiteral("gibt die Tabelle der Statistik aus (Tage mit Eintrag, Zeichen, Anteil; Tabulator zwischen den "
+                        "Zellen, Kopfzeile zuerst); ohne Angaben gesamt über alle Jahre, absolut"),
+         Statistikbefehl},
     };
     return liste;
 }

@@ -18,6 +18,9 @@
 #include "mainwindow/InfoFenster.h"
 #include "mainwindow/Lesezeichen.h"
 #include "mainwindow/Menues.h"
+#include "mainwindow/MonatsblattFenster.h"
+#include "mainwindow/StatistFenster.h"
+#include "mainwindow/TageslisteFenster.h"
 #include "mainwindow/Stichworte.h"
 #include "mainwindow/Suchen.h"
 #include "mainwindow/TagesinfosFenster.h"
@@ -123,6 +126,19 @@ void Main::BaueBefehle()
     m.verbinde(QStringLiteral("mnuDayInf"), [this] { mnuDayInf_Click(); });
     m.verbinde(QStringLiteral("PulKennwortschutz"), [this] { PulKennwortschutz_Click(); });
     m.verbinde(QStringLiteral("mnuMakeRnd"), [this] { mnuMakeRnd_Click(); });
+    // Statistik, Tagesliste und Monatsblatt: vorher den gezeigten Tag sichern.
+    m.verbinde(QStringLiteral("PulStatistik"), [this] {
+        if (SichereTag())
+            ZeigeStatistik(windowTitle(), this);
+    });
+    m.verbinde(QStringLiteral("mnuTagesliste"), [this] {
+        if (SichereTag())
+            ZeigeTagesliste(GezeigtesDatum(), [this](const QDate& d) { SetzeDatum(d); }, this);
+    });
+    m.verbinde(QStringLiteral("PulMonatsTabelle"), [this] {
+        if (const std::optional<QDate> d = WaehleTagImMonatsblatt(GezeigtesDatum(), this))
+            SetzeDatum(*d);
+    });
     m.verbinde(QStringLiteral("mnuLesezeichen"), [this] { mnuLesezeichen_Click(); });
     m.verbinde(QStringLiteral("mnuStichWorteinfg"), [this] { mnuStichWorteinfg_Click(); });
     m.verbinde(QStringLiteral("mnuSuchen"), [this] { ZeigeSuchen(*this, 0); });

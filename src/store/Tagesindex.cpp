@@ -152,6 +152,66 @@ QVector<qint32> DurchsucheJahresordner(const QString& name, int grenze, bool* vo
     return tage;
 }
 
+QVector<Tagesdateieintrag> ListeTagesdateien(const QString& datenordner, const QString& name, int vonJahr,
+                                             int bisJahr, bool mitGroesse, int grenze, bool* voll,
+                                             const std::atomic<bool>* abbruch,
+                                             const std::function<void(int, int)>& fortschritt)
+{
+    QVector<Tagesdateieintrag> tage;
+    if (voll)
+        *voll = false;
+    if (name.isEmpty())
+        return tage;
+    const QString tagesendung = Tagesendung(name);
+    const bool istAscii = std::all_of(tagesendung.begin(), tagesendung.end(),
+                                      [](QChar c) { return c.unicode() < 128; });
+    const QByteArray asciiEndung = istAscii ? tagesendung.toLower().toLatin1() : QByteArray();
+    const QByteArray ordner = QFile::encodeName(datenordner);
+    QVector<int> jahre = jahresordner(ordner);
+    jahre.erase(std::remove_if(jahre.begin(), jahre.end(), [&](int j) { return j < vonJahr || j > bisJahr; }),
+                jahre.end());
+    int fertig = 0;
+    for (int jahr : std::as_const(jahre)) {
+        if (abbruch && abbruch->load())
+            return tage;
+        DIR* d = ::opendir((ordner + '/' + QByteArray::number(jahr)).constData());
+        if (d) {
+            const int fd = ::dirfd(d);
+            int gezaehlt = 0;
+            while (const dirent* e = ::readdir(d)) {
+                const size_t laenge = std::strlen(e->d_name);
+                const qint32 k = schluesselAusBytes(e->d_name, laenge, asciiEndung, tagesendung);
+                if (k == 0)
+                    continue;
+                if (grenze > 0 && tage.size() >= grenze) {
+                    if (voll)
+                        *voll = true;
+                    ::closedir(d);
+                    return tage;
+                }
+                Tagesdateieintrag t;
+                t.schluessel = k;
+                t.dateiname = QByteArray(e->d_name, qsizetype(laenge));
+                if (mitGroesse) {
+                    // Wie die Größe einer Datei über ihren Pfad: einem Verweis wird gefolgt.
+                    struct stat st;
+                    if (::fstatat(fd, e->d_name, &st, 0) == 0)
+                        t.groesse = st.st_size;
+                }
+                tage.append(std::move(t));
+                if (abbruch && (++gezaehlt & 255) == 0 && abbruch->load()) {
+                    ::closedir(d);
+                    return tage;
+                }
+            }
+            ::closedir(d);
+        }
+        if (fortschritt)
+            fortschritt(++fertig, int(jahre.size()));
+    }
+    return tage;
+}
+
 Indexaufbau ErstelleTagesliste(Tagebuch& tagebuch, bool sortiert)
 {
     Tagesindex& index = tagebuch.index;

@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QString>
 #include <QVector>
+#include <atomic>
+#include <functional>
 
 namespace Karnelio {
 
@@ -50,6 +52,25 @@ struct Indexaufbau {
 // name, unsortiert. Höchstens grenze Schlüssel (0: ohne Grenze); voll sagt, ob die Grenze
 // erreicht wurde.
 QVector<qint32> DurchsucheJahresordner(const QString& name, int grenze, bool* voll = nullptr);
+
+// Eine Tagesdatei aus der Auflistung eines Jahresordners: ihr Schlüssel, ihr Name, wie er im
+// Ordner steht (Bytes), und, wenn verlangt, ihre Größe in Bytes (0, wenn sie sich nicht
+// erfragen ließ).
+struct Tagesdateieintrag {
+    qint32 schluessel = 0;
+    qint64 groesse = 0;
+    QByteArray dateiname;
+};
+
+// Wie DurchsucheJahresordner, aber im Ordner datenordner und nur in den Jahresordnern vonJahr
+// bis bisJahr: eine Auflistung je Ordner, mitGroesse die Größen gleich dazu (fstatat auf den
+// geöffneten Ordner, kein Pfad je Datei). Dieselbe Reihenfolge und dieselbe Grenze wie der
+// Index. abbruch (wenn gesetzt) wird zwischen den Einträgen gefragt; abgebrochen liefert das
+// bis dahin Gefundene. fortschritt bekommt die Zahl der fertigen und aller Jahresordner.
+QVector<Tagesdateieintrag> ListeTagesdateien(const QString& datenordner, const QString& name, int vonJahr,
+                                             int bisJahr, bool mitGroesse, int grenze = 0, bool* voll = nullptr,
+                                             const std::atomic<bool>* abbruch = nullptr,
+                                             const std::function<void(int fertig, int alle)>& fortschritt = {});
 
 // Stellt sicher, dass der Index des Karnelios aufgebaut (und mit sortiert auch sortiert) ist.
 Indexaufbau ErstelleTagesliste(Tagebuch& tagebuch, bool sortiert);
