@@ -126,7 +126,10 @@ if w=$(warteAuf '^Tagebuch$'); then
     for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
     kill -0 "$pid" 2>/dev/null && falsch "Programm läuft ohne Anzeige weiter"
     wait "$pid" 2>/dev/null
+    rc=$?
     pid=
+    # Qt endet mit exit(1); ein Absturz (128 + Signal) nach dem Sichern wäre ein Fehler.
+    [ "$rc" -lt 128 ] && ok "ohne Absturz beendet (Rückgabewert $rc)" || falsch "Absturz beim Verlust der Anzeige (Rückgabewert $rc)"
     [ "$(cat "$(tagesdatei)" 2>/dev/null)" = "Vor dem Absturz" ] && ok "Text nach Verlust der Anzeige gesichert" \
         || falsch "Text verloren: $(cat "$(tagesdatei)" 2>/dev/null)"
 else

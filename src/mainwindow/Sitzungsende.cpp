@@ -27,6 +27,19 @@ extern "C" void signalAnLeitung(int nummer)
     }
 }
 
+// Qt meldet die abgerissene Verbindung zur Anzeige mit dieser Warnung und ruft gleich danach
+// exit(). Zu diesem Zeitpunkt lebt noch alles (Einstellungen, Zwischenspeicher, Qt selbst); in
+// einem atexit-Aufruf wäre vieles schon abgebaut, was nach seiner Anmeldung entstand.
+QtMessageHandler vorherigeAusgabe = nullptr;
+
+void Meldungsausgabe(QtMsgType typ, const QMessageLogContext& ort, const QString& text)
+{
+    if (vorherigeAusgabe)
+        vorherigeAusgabe(typ, ort, text);
+    if (typ == QtWarningMsg && text.startsWith(QLatin1String("The X11 connection broke")))
+        Sitzungsende::vorDemExit();
+}
+
 } // namespace
 
 Sitzungsende::Sitzungsende(std::function<bool()> sichern, QObject* eltern,
@@ -61,6 +74,16 @@ Sitzungsende::Sitzungsende(std::function<bool()> sichern, QObject* eltern,
     static const bool angemeldet = std::atexit(&Sitzungsende::beiExit) == 0;
     if (angemeldet)
         s_aktives = this;
+    static const bool umgeleitet = [] {
+        vorherigeAusgabe = qInstallMessageHandler(&Meldungsausgabe);
+        return true;
+    }();
+    Q_UNUSED(umgeleitet);
+}
+
+void Sitzungsende::vorDemExit()
+{
+    beiExit();
 }
 
 void Sitzungsende::beiExit()

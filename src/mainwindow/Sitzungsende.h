@@ -27,6 +27,10 @@ public:
     // noch nicht.
     std::optional<int> angefordert() const { return m_angefordert; }
 
+    // Sichert sofort, wenn Qt gleich exit() rufen wird (die Verbindung zur Anzeige ist
+    // abgerissen); danach tut der atexit-Aufruf nichts mehr.
+    static void vorDemExit();
+
 private:
     void signalEingetroffen();
     static void beiExit();
