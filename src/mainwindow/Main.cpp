@@ -2,6 +2,7 @@
 #include "basis/Texthelfer.h"
 
 #include "mainwindow/Menues.h"
+#include "mainwindow/Setup.h"
 
 #include "basis/Datum.h"
 #include "basis/Dialoge.h"
@@ -789,6 +790,25 @@ void Main::SichereEinstellungen()
         ok = SchreibeBarometer(name, m_barometer) && ok;
     ok = Einstellungen::Schrift.schreibe(SchriftAlsText(m_text)) && ok;
     MeldeEinstellungen(ok);
+}
+
+void Main::PulSetup_Click()
+{
+    Setup setup(*this, m_text);
+    const bool ok = setup.exec() == QDialog::Accepted;
+    if (!ok) {
+        // Ohne OK bleibt alles, wie es war, auch eine im Dialog schon gezeigte Schrift.
+        setup.StelleSchriftWiederHer();
+        return;
+    }
+    SichereEinstellungen();
+    // Alles sofort: Zeitgeber, Schriftgröße, Kennwortspeicher, Bezugstext.
+    m_zeitAutosave->start();
+    Form_Resize();
+    if (Einstellungen::KWMemoImRam.lies().trimmed() == QLatin1String("0"))
+        Vergiss(sitzung().ListeKW);
+    m_bezugText.clear();
+    ZeigeKopfzeile();
 }
 
 void Main::MeldeEinstellungen(bool gespeichert)

@@ -112,6 +112,7 @@ public:
     void PulKennwortschutz_Click();
     void mnuLesezeichen_Click();
     void mnuStichWorteinfg_Click();
+    void PulSetup_Click();
     // Alle Menüeinträge und Knöpfe der Werkzeugleiste.
     Menues& Befehle() const;
 
