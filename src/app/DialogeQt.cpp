@@ -3,6 +3,8 @@
 #include "config/Schrift.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -101,6 +103,31 @@ void DialogeQt::spieleDatei(const QString& pfad)
             return;
         }
     }
+}
+
+std::optional<Schriftwahl> DialogeQt::schrift(const Schriftwahl& vorgabe, const QString& titel)
+{
+    QFont f(vorgabe.name);
+    if (vorgabe.groesse > 0)
+        f.setPointSizeF(vorgabe.groesse);
+    f.setBold(vorgabe.fett);
+    f.setItalic(vorgabe.kursiv);
+    f.setUnderline(vorgabe.unterstrichen);
+    f.setStrikeOut(vorgabe.durchgestrichen);
+    bool ok = false;
+    const QFont neu = QFontDialog::getFont(&ok, f, QApplication::activeWindow(), titel);
+    if (!ok)
+        return std::nullopt;
+    return Schriftwahl{neu.family(), neu.pointSizeF(), neu.bold(), neu.italic(), neu.underline(), neu.strikeOut()};
+}
+
+std::optional<int> DialogeQt::farbe(int vorgabe, const QString& titel)
+{
+    const QColor alt(vorgabe & 0xff, (vorgabe >> 8) & 0xff, (vorgabe >> 16) & 0xff);
+    const QColor neu = QColorDialog::getColor(alt, QApplication::activeWindow(), titel);
+    if (!neu.isValid())
+        return std::nullopt;
+    return neu.red() + neu.green() * 256 + neu.blue() * 65536;
 }
 
 } // namespace Karnelio

@@ -11,6 +11,8 @@ public:
     std::optional<QString> eingabe(const QString& aufforderung, const QString& titel,
                                    const QString& vorgabe) override;
     void piep(Piepton ton) override;
+    std::optional<Schriftwahl> schrift(const Schriftwahl& vorgabe, const QString& titel) override;
+    std::optional<int> farbe(int vorgabe, const QString& titel) override;
     void spieleDatei(const QString& pfad) override;
 };
 

@@ -35,6 +35,14 @@ struct Meldung {
     int standardknopf = 1;           // 1 bis 3: der wievielte Knopf vorgewählt ist
 };
 
+// Eine Schrift, wie der Schriftdialog sie zeigt und liefert (die Farbe fragt farbe()).
+struct Schriftwahl {
+    QString name;
+    double groesse = 0;
+    bool fett = false, kursiv = false, unterstrichen = false, durchgestrichen = false;
+    bool operator==(const Schriftwahl&) const = default;
+};
+
 class Dialoge {
 public:
     virtual ~Dialoge() = default;
@@ -45,6 +53,10 @@ public:
     virtual std::optional<QString> eingabe(const QString& aufforderung, const QString& titel,
                                            const QString& vorgabe) = 0;
     virtual void piep(Piepton ton) = 0;
+    // Schriftdialog mit Vorgabe; std::nullopt, wenn der Benutzer abbricht (ohne Fenster immer).
+    virtual std::optional<Schriftwahl> schrift(const Schriftwahl&, const QString& /*titel*/) { return std::nullopt; }
+    // Farbdialog; Farben als Rot + Grün * 256 + Blau * 65536. std::nullopt: abgebrochen.
+    virtual std::optional<int> farbe(int /*vorgabe*/, const QString& /*titel*/) { return std::nullopt; }
     // Spielt eine Klangdatei, ohne zu warten; was nicht geht, bleibt still.
     virtual void spieleDatei(const QString& pfad) = 0;
 };

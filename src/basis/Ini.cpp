@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QMutex>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -478,6 +479,44 @@ long long GanzzahlAusText(const QString& text)
         ++i;
     }
     return negativ ? -wert : wert;
+}
+
+} // namespace Karnelio
+
+namespace Karnelio {
+
+QList<QPair<QString, QString>> LeseIniAbschnitt(const QString& datei, const QString& abschnitt)
+{
+    const QString pfad = Dateipfad(OhneBlanks(datei));
+    const QString abschnittKlein = IniAbschnitt(abschnitt).toLower();
+    QList<QPair<QString, QString>> paare;
+    auto& z = speicher();
+    QMutexLocker sperre(&z.mutex);
+    const std::shared_ptr<const Inhalt> inhalt = Geparst(pfad);
+    if (!inhalt)
+        return paare;
+    const auto nr = inhalt->abschnittNr.constFind(abschnittKlein);
+    if (nr == inhalt->abschnittNr.constEnd())
+        return paare;
+    const Abschnitt& s = inhalt->abschnitte[size_t(*nr)];
+    // In der Reihenfolge der Datei; je Schlüssel gilt das erste Vorkommen wie bei LeseIni.
+    std::vector<std::pair<qsizetype, QString>> zeilen;
+    zeilen.reserve(size_t(s.schluessel.size()));
+    for (auto it = s.schluessel.constBegin(); it != s.schluessel.constEnd(); ++it)
+        zeilen.emplace_back(it.value(), it.key());
+    std::sort(zeilen.begin(), zeilen.end());
+    paare.reserve(qsizetype(zeilen.size()));
+    const char* b = inhalt->bytes.constData();
+    for (const auto& [zeilenNr, klein] : zeilen) {
+        const Zeile& zl = inhalt->zeilen[size_t(zeilenNr)];
+        qsizetype a = zl.anfang;
+        while (a < zl.schluesselEnde && IstLeer(b[a]))
+            ++a;
+        QString wert = inhalt->werte.value(Suchschluessel(abschnittKlein, klein));
+        wert.replace(QLatin1String("**"), QLatin1String("\r\n"));
+        paare.append({inhalt->text(a, zl.schluesselEnde), wert});
+    }
+    return paare;
 }
 
 } // namespace Karnelio

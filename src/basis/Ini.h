@@ -38,6 +38,8 @@
 //
 // Dateiname: Blanks fallen beim Lesen und beim Schreiben an beiden Enden weg.
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace Karnelio {
@@ -54,6 +56,12 @@ long long GanzzahlAusText(const QString& text);
 // Schlüssel leer ist.
 bool SchreibeIni(const QString& datei, const QString& abschnitt, const QString& schluessel,
                  const QString& wert);
+
+// Alle Schlüssel eines Abschnitts mit ihren Werten in der Reihenfolge der Datei, in einem
+// Lesen (für Abschnitte mit vielen Schlüsseln); Schlüssel in ihrer Schreibweise in der Datei,
+// Werte wie bei LeseIni. Ein fehlender Abschnitt oder eine fehlende Datei ergibt eine leere
+// Liste.
+QList<QPair<QString, QString>> LeseIniAbschnitt(const QString& datei, const QString& abschnitt);
 
 // Der Pfad, den LeseIni/SchreibeIni für das Dateiargument benutzen.
 QString IniPfad(const QString& datei);

@@ -20,6 +20,7 @@
 #include "store/Umschluesseln.h"
 #include "tools/Lesezeichen.h"
 #include "tools/Statistik.h"
+#include "tools/Stimmung.h"
 #include "tools/Suche.h"
 #include "tools/Suchlauf.h"
 
@@ -808,6 +809,84 @@ void Kontext::melde(const QString& text)
         m_umgebung.fehler->write((QStringLiteral("karnelio-cli: ") + text + QLatin1Char('\n')).toUtf8());
 }
 
+namespace {
+
+// Die Stimmung eines Tages ausgeben oder setzen, oder die gespeicherten Stimmungen eines
+// Zeitraums auflisten. Geschützte Karnelios wie bei "lesen": ohne passendes Kennwort nichts.
+int Stimmungsbefehl(Kontext& k, const QStringList& argumente)
+{
+    const QString aufruf = QStringLiteral("Aufruf: stimmung TT.MM.JJJJ [WERT] | stimmung [--von TT.MM.JJJJ] [--bis TT.MM.JJJJ]");
+    if (!argumente.isEmpty() && !argumente.first().startsWith(QLatin1String("--"))) {
+        if (argumente.size() > 2) {
+            k.melde(aufruf);
+            return Fehler;
+        }
+        const QDate datum = DatumDesBefehls(k, argumente.mid(0, 1), QStringLiteral("stimmung"));
+        if (!datum.isValid())
+            return Fehler;
+        if (argumente.size() == 1) {
+            if (const int r = BereiteLesenVor(k))
+                return r;
+            k.schreibeAus(QByteArray::number(LiesStimmung(k.name, datum).wert) + '\n');
+            return Erfolg;
+        }
+        // Ein "+" vor der Zahl ist erlaubt; sonst nur, was das Fenster selbst schreibt.
+        const QString& arg = argumente.at(1);
+        const bool plus = arg.size() > 1 && arg.at(0) == QLatin1Char('+') && arg.at(1).isDigit();
+        const GeleseneStimmung wert = StimmungAusText(plus ? arg.mid(1) : arg);
+        if (!wert.genau) {
+            k.melde(QStringLiteral("»%1« ist keine ganze Zahl von -10 bis 10; nichts wurde gespeichert.").arg(argumente.at(1)));
+            return Fehler;
+        }
+        PruefeNurLesen(QStringList());
+        if (sitzung().tagebuch.nurLesen) {
+            k.melde(QStringLiteral("Das Karnelio ist nur zum Lesen geöffnet; nichts wurde gespeichert."));
+            return Fehler;
+        }
+        if (const int r = BereiteLesenVor(k))
+            return r;
+        if (!SchreibeStimmung(k.name, datum, wert.wert)) {
+            k.melde(QStringLiteral("Die Stimmung konnte nicht in »%1« gespeichert werden.").arg(StimmungDatei()));
+            return Fehler;
+        }
+        return Erfolg;
+    }
+
+    QDate von, bis;
+    for (qsizetype i = 0; i < argumente.size(); i += 2) {
+        const QString& a = argumente.at(i);
+        QDate* grenze = a == QLatin1String("--von") ? &von : a == QLatin1String("--bis") ? &bis : nullptr;
+        if (!grenze || i + 1 >= argumente.size() || grenze->isValid()) {
+            k.melde(aufruf);
+            return Fehler;
+        }
+        *grenze = LiesDatum(argumente.at(i + 1));
+        if (!grenze->isValid()) {
+            k.melde(QStringLiteral("»%1« ist kein Datum zwischen 01.01.1500 und 31.12.2200 (TT.MM.JJJJ).").arg(argumente.at(i + 1)));
+            return Fehler;
+        }
+    }
+    if (von.isValid() && bis.isValid() && von > bis) {
+        k.melde(QStringLiteral("--von liegt nach --bis."));
+        return Fehler;
+    }
+    if (const int r = BereiteLesenVor(k))
+        return r;
+    const QList<Stimmungstag> tage = AlleStimmungen(k.name, von, bis);
+    QByteArray aus;
+    aus.reserve(tage.size() * 14);
+    for (const Stimmungstag& t : tage) {
+        aus += DatumAlsText(t.tag).toLatin1();
+        aus += ' ';
+        aus += QByteArray::number(t.wert);
+        aus += '\n';
+    }
+    k.schreibeAus(aus);
+    return Erfolg;
+}
+
+} // namespace
+
 const QList<Befehl>& Befehlsliste()
 {
     static const QList<Befehl> liste = {
@@ -839,6 +918,10 @@ const QList<Befehl>& Befehlsliste()
          QStringLiteral("gibt die Tabelle der Statistik aus (Tage mit Eintrag, Zeichen, Anteil; Tabulator zwischen den "
                         "Zellen, Kopfzeile zuerst); ohne Angaben gesamt über alle Jahre, absolut"),
          Statistikbefehl},
+        {QStringLiteral("stimmung"), QStringLiteral("stimmung TT.MM.JJJJ [WERT] | stimmung [--von TT.MM.JJJJ] [--bis TT.MM.JJJJ]"),
+         QStringLiteral("gibt die Stimmung des Tages aus (ohne gespeicherten Wert 0) oder setzt sie (-10 bis 10); mit "
+                        "--von/--bis je gespeichertem Tag eine Zeile \"TT.MM.JJJJ WERT\""),
+         Stimmungsbefehl},
     };
     return liste;
 }

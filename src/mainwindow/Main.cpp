@@ -2,6 +2,7 @@
 #include "basis/Texthelfer.h"
 
 #include "mainwindow/Menues.h"
+#include "mainwindow/Setup.h"
 
 #include "basis/Datum.h"
 #include "basis/Dialoge.h"
@@ -21,6 +22,7 @@
 #include "store/Tagesindex.h"
 #include "store/Tagesspeicher.h"
 #include "store/Umschluesseln.h"
+#include "tools/Stimmung.h"
 
 #include <QAction>
 #include <QApplication>
@@ -230,6 +232,7 @@ void Main::BaueFenster()
     m_bezStimmung = new QLabel(mitte);
     m_bezStimmung->setObjectName(QStringLiteral("bezStimmung"));
     m_bezStimmung->hide();
+    connect(m_laufStimmung, &QSlider::valueChanged, this, [this] { LaufStimmung_Change(); });
     stimmung->addWidget(m_laufStimmung, 1);
     stimmung->addWidget(m_bezStimmung);
     spalte->addLayout(stimmung);
@@ -494,9 +497,9 @@ bool Main::ZeigeTag(const QString& wohin)
 void Main::LadeTagestext(const QDate& datum)
 {
     Sanduhr sanduhr;
-    SetzeStimmung();
     m_fehlerGemeldet = false;
     const GelesenerTag tag = m_ansicht->lade(datum);
+    SetzeStimmung();
     const bool gesperrt = m_ansicht->gesperrt();   // nicht zeigen und nicht überschreiben
     m_laedt = true;
     m_text->setPlainText(gesperrt ? QString() : TextfeldAusTag(Aufraeumen(tag.text, AutoFormat)));
@@ -528,6 +531,84 @@ void Main::LadeTagestext(const QDate& datum)
     }
 }
 
+// ---------------------------------------------------------------------------------------
+// Stimmungsbarometer
+
+void Main::ZeigeBarometer()
+{
+    const QString name = sitzung().tagebuch.name;
+    SetzeBarometer(!name.isEmpty() && BarometerAn(name));
+}
+
+void Main::SetzeBarometer(bool an)
+{
+    m_barometer = an;
+    m_laufStimmung->setVisible(an);
+    BeschrifteStimmung();
+}
+
+void Main::SetzeStimmung()
+{
+    // Erst 1, dann 0: so wird das Feld auch neu beschriftet, wenn der Wert gleich bleibt.
+    m_stimmungLaedt = true;
+    m_stimmungBewegt = false;
+    m_laufStimmung->setValue(1);
+    m_laufStimmung->setValue(0);
+    const QString name = sitzung().tagebuch.name;
+    if (!name.isEmpty() && m_ansicht->datum().isValid())
+        m_laufStimmung->setValue(LiesStimmung(name, m_ansicht->datum()).wert);
+    m_stimmungLaedt = false;
+    // Nur-Lesen und ein gesperrter Tag: ansehen, nicht ändern.
+    m_laufStimmung->setEnabled(!sitzung().tagebuch.nurLesen && !m_ansicht->gesperrt());
+}
+
+void Main::LaufStimmung_Change()
+{
+    BeschrifteStimmung();
+    if (m_stimmungLaedt)
+        return;
+    m_stimmungBewegt = true;
+    m_ansicht->setzeGeaendert(true);
+    ZeigeUngesichert();
+}
+
+void Main::BeschrifteStimmung()
+{
+    const int v = m_laufStimmung->value();
+    m_bezStimmung->setVisible(m_barometer);
+    m_bezStimmung->setText(StimmungText(v));
+    const Farbe f = StimmungFarbe(v);
+    QPalette p = m_bezStimmung->palette();
+    p.setColor(QPalette::WindowText, QColor(f.rot, f.gruen, f.blau));
+    m_bezStimmung->setPalette(p);
+}
+
+bool Main::SichereStimmung(bool still)
+{
+    // Nur eine Bewegung des Benutzers wird gespeichert: ein unlesbarer oder zu großer Wert in
+    // der Datei bleibt stehen, bis der Benutzer den Regler anfasst.
+    const QString name = sitzung().tagebuch.name;
+    if (!m_stimmungBewegt || name.isEmpty() || sitzung().tagebuch.nurLesen || m_ansicht->gesperrt())
+        return true;
+    const int v = m_laufStimmung->value();
+    const QString gespeichert = LeseIni(StimmungDatei(), name, m_ansicht->datumText(), QStringLiteral("0"));
+    if (gespeichert.trimmed() == QString::number(v))
+        return true;
+    if (SchreibeStimmung(name, m_ansicht->datum(), v))
+        return true;
+    if (!still && !m_ohneMeldungen) {
+        Ton(QStringLiteral("#SystemExclamation"));
+        Meldung m;
+        m.titel = QStringLiteral("Karnelio, Stimmung nicht gespeichert");
+        m.text = QStringLiteral("Die Stimmung vom %1 konnte nicht in »%2« gespeichert werden. Ist der "
+                                "Datenträger voll oder die Datei schreibgeschützt?")
+                     .arg(m_ansicht->datumText(), QDir::toNativeSeparators(StimmungDatei()));
+        m.symbol = Symbol::Ausruf;
+        dialoge().zeige(m);
+    }
+    return false;
+}
+
 void Main::ZeigeKopfzeile()
 {
     const QDate tag = GezeigtesDatum();
@@ -546,6 +627,7 @@ bool Main::SichereTag(bool still)
     // Ein beschädigter Tag wird nur ersetzt, wenn sein Text wirklich anders ist: sonst blieben
     // von den falschen Bytes nur die Ersatzzeichen.
     if (m_ansicht->unveraendertBeschaedigt(m_text->toPlainText())) {
+        SichereStimmung(still);
         m_ansicht->setzeGeaendert(false);
         return true;
     }
@@ -553,7 +635,7 @@ bool Main::SichereTag(bool still)
         return false;
     m_sichert = true;
     Sanduhr sanduhr;
-    SichereStimmung();
+    SichereStimmung(still);
     const QString inhalt = OhneEndblanks(TagAusTextfeld(m_text->toPlainText()));
     bool ok = false;
     m_letzteFehlerantwort = Antwort::Keine;
@@ -702,10 +784,31 @@ void Main::SichereEinstellungen()
     bool ok = SichereFensterPlatz(this);
     ok = Einstellungen::AutoFormat.schreibe(AutoFormat) && ok;
     ok = Einstellungen::FontAutoSize.schreibe(FontAutoSize) && ok;
-    // "Barometer" in Stimmung.Ini bleibt, wie es ist, bis es das Stimmungsbarometer gibt:
-    // ohne es wüsste das Fenster nur "aus" und überschriebe die Wahl des Benutzers.
+    // "Barometer" nur, wenn er sich geändert hat: ein fehlender Schlüssel bleibt "aus".
+    const QString name = sitzung().tagebuch.name;
+    if (!name.isEmpty() && BarometerAn(name) != m_barometer)
+        ok = SchreibeBarometer(name, m_barometer) && ok;
     ok = Einstellungen::Schrift.schreibe(SchriftAlsText(m_text)) && ok;
     MeldeEinstellungen(ok);
+}
+
+void Main::PulSetup_Click()
+{
+    Setup setup(*this, m_text);
+    const bool ok = setup.exec() == QDialog::Accepted;
+    if (!ok) {
+        // Ohne OK bleibt alles, wie es war, auch eine im Dialog schon gezeigte Schrift.
+        setup.StelleSchriftWiederHer();
+        return;
+    }
+    SichereEinstellungen();
+    // Alles sofort: Zeitgeber, Schriftgröße, Kennwortspeicher, Bezugstext.
+    m_zeitAutosave->start();
+    Form_Resize();
+    if (Einstellungen::KWMemoImRam.lies().trimmed() == QLatin1String("0"))
+        Vergiss(sitzung().ListeKW);
+    m_bezugText.clear();
+    ZeigeKopfzeile();
 }
 
 void Main::MeldeEinstellungen(bool gespeichert)

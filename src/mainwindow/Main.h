@@ -112,6 +112,7 @@ public:
     void PulKennwortschutz_Click();
     void mnuLesezeichen_Click();
     void mnuStichWorteinfg_Click();
+    void PulSetup_Click();
     // Alle Menüeinträge und Knöpfe der Werkzeugleiste.
     Menues& Befehle() const;
 
@@ -173,9 +174,11 @@ private:
     void LoescheWordKopien() {}
     void BeendeTextverarbeitung() {}
     void ZeigeTipDesTages() {}
-    void ZeigeBarometer() {}
-    void SetzeStimmung() {}
-    void SichereStimmung() {}
+    void ZeigeBarometer();
+    void SetzeStimmung();
+    bool SichereStimmung(bool still);
+    void LaufStimmung_Change();
+    void BeschrifteStimmung();
     void ZeigeBild() {}
     void ZuletztListe();
     void BildAnzeigeEinstellen(int) {}
@@ -198,6 +201,9 @@ private:
     bool m_laedt = false;            // Text wird gerade ins Textfeld gesetzt
     bool m_zeigt = false;            // ZeigeTag läuft
     bool m_sichert = false;          // SichereTag läuft
+    bool m_barometer = false;        // Stimmungsbarometer dieses Karnelios an
+    bool m_stimmungLaedt = false;    // der Regler wird beim Laden gestellt, nicht vom Benutzer
+    bool m_stimmungBewegt = false;   // der Benutzer hat den Regler an diesem Tag bewegt
     bool m_ersterInit = true;
     bool m_beendet = false;
     bool m_fehlerGemeldet = false;   // Autosave: Schreibfehler dieses Tages schon gemeldet
@@ -207,6 +213,12 @@ private:
     AutosaveZaehler m_autosave;
     Menues* m_befehle = nullptr;
     Tagesansicht* m_ansicht = new Tagesansicht(this);
+public:
+    // Das Stimmungsbarometer ein- oder ausschalten (Einstellungen); gespeichert wird beim Ende.
+    void SetzeBarometer(bool an);
+    bool Barometer() const { return m_barometer; }
+
+private:
     QString m_bezugText;             // leer: beim nächsten Laden neu lesen
     QString m_bezugDatum;
 };

@@ -122,6 +122,7 @@ void Main::BaueBefehle()
     for (int i = 0; i < ZuletztAnzahl; ++i)
         m.verbinde(QStringLiteral("mnuZuletzt_%1").arg(i), [this, i] { mnuZuletzt_Click(i); });
     m.verbinde(QStringLiteral("PulInfo"), [this] { PulInfo_Click(); });
+    m.verbinde(QStringLiteral("PulSetup"), [this] { PulSetup_Click(); });
     m.verbinde(QStringLiteral("PulAnleitung"), [] { ZeigeHilfe(); });
     m.verbinde(QStringLiteral("mnuDayInf"), [this] { mnuDayInf_Click(); });
     m.verbinde(QStringLiteral("PulKennwortschutz"), [this] { PulKennwortschutz_Click(); });

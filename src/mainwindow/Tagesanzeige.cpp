@@ -197,6 +197,19 @@ QString BezugAnzeige(const QDate& tag, const QString& bezugDatum, const QString&
            + bezugText.mid(stern + 1);
 }
 
+QString BezugTextZumSpeichern(const QString& text)
+{
+    QString t;
+    t.reserve(text.size());
+    for (const QChar c : text)
+        if (c != QLatin1Char('*') || !t.endsWith(QLatin1Char('*')))
+            t += c;
+    t = t.left(25);
+    if (!t.contains(QLatin1Char('*')))
+        t += QStringLiteral(" *");
+    return t;
+}
+
 QString AktuellText(const QDate& tag, bool karnelioOffen)
 {
     if (!karnelioOffen)

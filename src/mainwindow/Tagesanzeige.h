@@ -51,6 +51,10 @@ QString WieLangeText(const QDate& tag, const QDate& heute);
 // wenn das Bezugsdatum nach dem Tag liegt). Leer, wenn bezugDatum kein gültiges Datum ist.
 QString BezugAnzeige(const QDate& tag, const QString& bezugDatum, const QString& bezugText);
 
+// Der Bezugstext, wie er gespeichert wird: Folgen von "*" werden zu einem (zwei Sterne sind in
+// INI-Dateien ein Zeilenumbruch), davon die ersten 25 Zeichen; ohne "*" kommt " *" dazu.
+QString BezugTextZumSpeichern(const QString& text);
+
 // Das Feld "Aktuell" der Statuszeile: "Sonntag, 5. Januar 1997, 1. KW" und gegebenenfalls
 // ", " mit dem Feiertag; ohne offenes Karnelio "Kein Karnelio geladen".
 QString AktuellText(const QDate& tag, bool karnelioOffen);

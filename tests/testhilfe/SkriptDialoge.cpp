@@ -16,6 +16,8 @@ void SkriptDialoge::leere()
 {
     m_antworten.clear();
     m_eingaben.clear();
+    m_schriften.clear();
+    m_farben.clear();
     m_aufrufe.clear();
     m_toene.clear();
     m_dateien.clear();
@@ -52,6 +54,34 @@ std::optional<QString> SkriptDialoge::eingabe(const QString& aufforderung, const
     a.unerwartet = m_eingaben.isEmpty();
     m_aufrufe << a;
     return a.unerwartet ? std::nullopt : m_eingaben.dequeue();
+}
+
+std::optional<Schriftwahl> SkriptDialoge::schrift(const Schriftwahl& vorgabe, const QString& titel)
+{
+    Aufruf a;
+    a.art = Aufruf::Schriftdialog;
+    a.titel = titel;
+    a.vorgabe = QStringLiteral("%1;%2;%3;%4;%5;%6")
+                    .arg(vorgabe.name)
+                    .arg(vorgabe.groesse)
+                    .arg(int(vorgabe.fett))
+                    .arg(int(vorgabe.kursiv))
+                    .arg(int(vorgabe.unterstrichen))
+                    .arg(int(vorgabe.durchgestrichen));
+    a.unerwartet = m_schriften.isEmpty();
+    m_aufrufe << a;
+    return a.unerwartet ? std::nullopt : m_schriften.dequeue();
+}
+
+std::optional<int> SkriptDialoge::farbe(int vorgabe, const QString& titel)
+{
+    Aufruf a;
+    a.art = Aufruf::Farbdialog;
+    a.titel = titel;
+    a.vorgabe = QString::number(vorgabe);
+    a.unerwartet = m_farben.isEmpty();
+    m_aufrufe << a;
+    return a.unerwartet ? std::nullopt : m_farben.dequeue();
 }
 
 } // namespace Karnelio

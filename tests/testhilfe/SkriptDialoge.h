@@ -13,10 +13,10 @@
 namespace Karnelio {
 
 struct Aufruf {
-    enum Art { Meldungsfenster, Eingabefeld } art = Meldungsfenster;
+    enum Art { Meldungsfenster, Eingabefeld, Schriftdialog, Farbdialog } art = Meldungsfenster;
     QString titel;
     QString text;           // Meldungstext bzw. Aufforderung
-    QString vorgabe;        // nur Eingabefeld
+    QString vorgabe;        // Eingabefeld; Schrift "Name;Größe;F;K;U;D"; Farbe als Zahl
     Knoepfe knoepfe = Knoepfe::Ok;
     Symbol symbol = Symbol::Keins;
     Antwort standard = Antwort::Keine;
@@ -29,6 +29,8 @@ public:
     void antworte(Antwort a) { m_antworten.enqueue(a); }
     // Antwort auf das nächste Eingabefeld; std::nullopt = Abbrechen.
     void antworteEingabe(std::optional<QString> text) { m_eingaben.enqueue(std::move(text)); }
+    void antworteSchrift(std::optional<Schriftwahl> s) { m_schriften.enqueue(std::move(s)); }
+    void antworteFarbe(std::optional<int> f) { m_farben.enqueue(f); }
 
     // Läuft, während eine Meldung "offen" ist (vor ihrer Antwort): so prüfen Tests, was
     // Zeitgeber und Zustand tun, solange der Benutzer noch nicht geantwortet hat.
@@ -44,12 +46,16 @@ public:
     Antwort zeige(const Meldung& meldung) override;
     std::optional<QString> eingabe(const QString& aufforderung, const QString& titel,
                                    const QString& vorgabe) override;
+    std::optional<Schriftwahl> schrift(const Schriftwahl& vorgabe, const QString& titel) override;
+    std::optional<int> farbe(int vorgabe, const QString& titel) override;
     void piep(Piepton ton) override { m_toene << ton; }
     void spieleDatei(const QString& pfad) override { m_dateien << pfad; }
 
 private:
     QQueue<Antwort> m_antworten;
     QQueue<std::optional<QString>> m_eingaben;
+    QQueue<std::optional<Schriftwahl>> m_schriften;
+    QQueue<std::optional<int>> m_farben;
     QList<Aufruf> m_aufrufe;
     QList<Piepton> m_toene;
     QStringList m_dateien;
