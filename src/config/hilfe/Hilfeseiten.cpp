@@ -23,6 +23,7 @@ QString HilfeseiteFuer(const QString& fenstername)
             {"Lesezeichen", "lesezeichen.html"}, {"Stichworte", "stichwoerter.html"},
             {"Suchen", "suchen.html"},           {"Textsuche", "suchen.html"},
             {"Ersetzen", "ersetzen.html"},       {"Text ersetzen", "ersetzen.html"},
+            {"Setup", "einstellungen.html"},     {"Einstellungen", "einstellungen.html"},
         };
         QHash<QString, QString> h;
         for (const auto& e : liste)
