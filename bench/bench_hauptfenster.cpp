@@ -6,6 +6,7 @@
 // Aufruf: bench_hauptfenster ORDNER [--name TXT] [--runden N]
 // ORDNER wird beim Tageswechsel beschrieben: eine Kopie des Messkarnelios übergeben.
 #include "basis/Dialoge.h"
+#include "Messhilfe.h"
 #include "config/Sitzung.h"
 #include "config/Tagebuchdienste.h"
 #include "mainwindow/Main.h"
@@ -23,57 +24,20 @@
 #include <vector>
 
 using namespace Karnelio;
-
-namespace {
-
-double median(std::vector<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    const size_t n = werte.size();
-    return n % 2 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2;
-}
-
-// Millisekunden je Aufruf, Median über runden Messungen.
-template <typename F>
-double miss(int runden, F&& f, int wiederholungen = 1)
-{
-    std::vector<double> werte;
-    for (int r = 0; r < runden; ++r) {
-        QElapsedTimer t;
-        t.start();
-        for (int i = 0; i < wiederholungen; ++i)
-            f();
-        werte.push_back(t.nsecsElapsed() / 1e6 / wiederholungen);
-    }
-    return median(werte);
-}
-
-} // namespace
+using Messung::median;
+using Messung::miss;
 
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    QString ordner, name = QStringLiteral("Txt");
-    int runden = 9;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--runden") && i + 1 < args.size())
-            runden = std::max(1, args[++i].toInt());
-        else if (args[i] == QLatin1String("--name") && i + 1 < args.size())
-            name = args[++i];
-        else
-            ordner = args[i];
-    }
-    if (ordner.isEmpty()) {
-        std::fputs("Aufruf: bench_hauptfenster ORDNER [--name TXT] [--runden N]\n", stderr);
-        return 1;
-    }
-    ordner = QDir(ordner).absolutePath();
     QTemporaryDir windows;
-    qputenv("KARNELIO_ORDNER", QFile::encodeName(ordner));
-    qputenv("KARNELIO_WINDIR", QFile::encodeName(windows.path()));
-    sitzung().tagebuch.name = name.left(1).toUpper() + name.mid(1).toLower();
+    const std::optional<Messung::Aufruf> aufruf = Messung::LiesAufruf(app.arguments().mid(1), "bench_hauptfenster", windows);
+    if (!aufruf)
+        return 1;
+    const QString ordner = aufruf->ordner;
+    const int runden = aufruf->runden;
+    const QString name = sitzung().tagebuch.name;
 
     // 1. Tagesindex gegen find
     int anzahl = 0;

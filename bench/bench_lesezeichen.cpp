@@ -3,6 +3,7 @@
 // "sort -k1.7,1.10 -k1.4,1.5 -k1.1,1.2" der Lesezeichendatei bzw. sort der Stichwortdatei.
 // Aufruf: bench_lesezeichen ORDNER [--name TXT] [--runden N]
 // ORDNER wird beschrieben (die Stichwortdatei beim Verlassen): eine Kopie übergeben.
+#include "Messhilfe.h"
 #include "config/Sitzung.h"
 #include "mainwindow/Lesezeichen.h"
 #include "mainwindow/Stichworte.h"
@@ -21,25 +22,11 @@ using namespace Karnelio;
 
 namespace {
 
-double median(std::vector<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    const size_t n = werte.size();
-    return n % 2 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2;
-}
-
+// Jede Messung hier beginnt mit einem ungemessenen Lauf (Dateien im Seitencache).
 template <typename F>
 double miss(int runden, F&& f)
 {
-    f();   // Aufwärmen
-    std::vector<double> werte;
-    for (int r = 0; r < runden; ++r) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        werte.push_back(t.nsecsElapsed() / 1e6);
-    }
-    return median(werte);
+    return Messung::miss(runden, f, 1, true);
 }
 
 void sortiere(const QStringList& argumente)
@@ -56,26 +43,12 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    QString ordner, name = QStringLiteral("Txt");
-    int runden = 9;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--runden") && i + 1 < args.size())
-            runden = std::max(1, args[++i].toInt());
-        else if (args[i] == QLatin1String("--name") && i + 1 < args.size())
-            name = args[++i];
-        else
-            ordner = args[i];
-    }
-    if (ordner.isEmpty()) {
-        std::fputs("Aufruf: bench_lesezeichen ORDNER [--name TXT] [--runden N]\n", stderr);
-        return 1;
-    }
-    ordner = QDir(ordner).absolutePath();
     QTemporaryDir windows;
-    qputenv("KARNELIO_ORDNER", QFile::encodeName(ordner));
-    qputenv("KARNELIO_WINDIR", QFile::encodeName(windows.path()));
-    sitzung().tagebuch.name = name.left(1).toUpper() + name.mid(1).toLower();
+    const std::optional<Messung::Aufruf> aufruf = Messung::LiesAufruf(app.arguments().mid(1), "bench_lesezeichen", windows);
+    if (!aufruf)
+        return 1;
+    const QString ordner = aufruf->ordner;
+    const int runden = aufruf->runden;
     const QString lesezeichen = Lesezeichenpfad(ordner, sitzung().tagebuch.name);
     const QString stichwoerter = QDir(ordner).filePath(QStringLiteral("Karnelio.stw"));
 

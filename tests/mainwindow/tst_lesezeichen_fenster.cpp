@@ -30,19 +30,10 @@ namespace {
 const QString Datei = QStringLiteral("Lesezeic.Txt");
 const QByteArray ZweiEintraege = "05.01.1997 Geburtstag\r\n03.02.1997 Umzug\r\n";
 
-template <typename T>
-T* teil(QWidget* fenster, const QString& name)
-{
-    auto* t = fenster->findChild<T*>(name);
-    if (!t)
-        qWarning("Steuerelement %s fehlt", qPrintable(name));
-    return t;
-}
-
 QStringList Zeilen(QWidget* fenster)
 {
     QStringList l;
-    auto* liste = teil<QListView>(fenster, QStringLiteral("Liste"));
+    auto* liste = Teil<QListView>(fenster, QStringLiteral("Liste"));
     for (int i = 0; i < liste->model()->rowCount(); ++i)
         l << liste->model()->index(i, 0).data().toString();
     return l;
@@ -50,18 +41,18 @@ QStringList Zeilen(QWidget* fenster)
 
 QString Gewaehlt(QWidget* fenster)
 {
-    return teil<QListView>(fenster, QStringLiteral("Liste"))->currentIndex().data().toString();
+    return Teil<QListView>(fenster, QStringLiteral("Liste"))->currentIndex().data().toString();
 }
 
 void Waehle(QWidget* fenster, int zeile)
 {
-    auto* liste = teil<QListView>(fenster, QStringLiteral("Liste"));
+    auto* liste = Teil<QListView>(fenster, QStringLiteral("Liste"));
     liste->setCurrentIndex(liste->model()->index(zeile, 0));
 }
 
 bool Frei(QWidget* fenster, const char* name)
 {
-    return teil<QPushButton>(fenster, QString::fromUtf8(name))->isEnabled();
+    return Teil<QPushButton>(fenster, QString::fromUtf8(name))->isEnabled();
 }
 
 } // namespace
@@ -120,10 +111,10 @@ private slots:
         setzeAbc(abc);
         auto f = oeffne();
         QCOMPARE(f->windowTitle(), QStringLiteral("Lesezeichen"));
-        QCOMPARE(teil<QCheckBox>(f.get(), QStringLiteral("CheckSortABC"))->isChecked(), abc);
+        QCOMPARE(Teil<QCheckBox>(f.get(), QStringLiteral("CheckSortABC"))->isChecked(), abc);
         QCOMPARE(Zeilen(f.get()), soll);
         const QString gewaehlt = Gewaehlt(f.get());
-        teil<QCheckBox>(f.get(), QStringLiteral("CheckSortABC"))->click();
+        Teil<QCheckBox>(f.get(), QStringLiteral("CheckSortABC"))->click();
         QCOMPARE(Zeilen(f.get()), umgeschaltet);
         QCOMPARE(Gewaehlt(f.get()), gewaehlt);
         QCOMPARE(umgebung->leseDatei(Datei), datei);
@@ -148,11 +139,11 @@ private slots:
         umgebung->schreibeDatei(Datei, ZweiEintraege);
         setzeAbc(abc);
         auto f = oeffne();
-        auto* datum = teil<QLineEdit>(f.get(), QStringLiteral("txtDatum"));
-        auto* bem = teil<QLineEdit>(f.get(), QStringLiteral("txtBem"));
+        auto* datum = Teil<QLineEdit>(f.get(), QStringLiteral("txtDatum"));
+        auto* bem = Teil<QLineEdit>(f.get(), QStringLiteral("txtBem"));
         datum->setText(QStringLiteral("5.1.97"));
         bem->setText(QStringLiteral("  ") + notiz + QStringLiteral(" "));
-        QTest::mouseClick(teil<QPushButton>(f.get(), QStringLiteral("befSetzen_0")), Qt::LeftButton);
+        QTest::mouseClick(Teil<QPushButton>(f.get(), QStringLiteral("befSetzen_0")), Qt::LeftButton);
         QCOMPARE(Zeilen(f.get()), soll);
         QCOMPARE(Gewaehlt(f.get()), QStringLiteral("05.01.1997 ") + notiz);
         QCOMPARE(datum->text(), QStringLiteral("05.01.1997"));
@@ -166,13 +157,13 @@ private slots:
         setzeAbc(true);
         auto f = oeffne();
         Waehle(f.get(), 1);
-        QCOMPARE(teil<QLabel>(f.get(), QStringLiteral("bezGeheZu"))->text(), QStringLiteral("02.01.1997"));
-        QCOMPARE(teil<QLabel>(f.get(), QStringLiteral("bezLöschen"))->text(), QStringLiteral("02.01.1997"));
-        teil<QLineEdit>(f.get(), QStringLiteral("txtBem"))->setText(QStringLiteral("Be"));
-        QTest::mouseClick(teil<QPushButton>(f.get(), QStringLiteral("befSetzen_1")), Qt::LeftButton);
+        QCOMPARE(Teil<QLabel>(f.get(), QStringLiteral("bezGeheZu"))->text(), QStringLiteral("02.01.1997"));
+        QCOMPARE(Teil<QLabel>(f.get(), QStringLiteral("bezLöschen"))->text(), QStringLiteral("02.01.1997"));
+        Teil<QLineEdit>(f.get(), QStringLiteral("txtBem"))->setText(QStringLiteral("Be"));
+        QTest::mouseClick(Teil<QPushButton>(f.get(), QStringLiteral("befSetzen_1")), Qt::LeftButton);
         QCOMPARE(umgebung->leseDatei(Datei), QByteArray("01.01.1997 A\r\n02.01.1997 Be\r\n03.01.1997 C\r\n"));
         Waehle(f.get(), 2);
-        QTest::mouseClick(teil<QPushButton>(f.get(), QStringLiteral("BefLöschen")), Qt::LeftButton);
+        QTest::mouseClick(Teil<QPushButton>(f.get(), QStringLiteral("BefLöschen")), Qt::LeftButton);
         QCOMPARE(Gewaehlt(f.get()), QStringLiteral("02.01.1997 Be"));
         QCOMPARE(umgebung->leseDatei(Datei), QByteArray("01.01.1997 A\r\n02.01.1997 Be\r\n"));
     }
@@ -198,11 +189,11 @@ private slots:
         auto f = oeffne();
         f->show();
         QApplication::setActiveWindow(f.get());
-        teil<QLineEdit>(f.get(), QStringLiteral("txtDatum"))->setText(datum);
-        teil<QLineEdit>(f.get(), QStringLiteral("txtBem"))->setText(notiz);
+        Teil<QLineEdit>(f.get(), QStringLiteral("txtDatum"))->setText(datum);
+        Teil<QLineEdit>(f.get(), QStringLiteral("txtBem"))->setText(notiz);
         const QStringList vorher = Zeilen(f.get());
         umgebung->dialoge().antworte(Antwort::Ok);
-        QTest::mouseClick(teil<QPushButton>(f.get(), QStringLiteral("befSetzen_0")), Qt::LeftButton);
+        QTest::mouseClick(Teil<QPushButton>(f.get(), QStringLiteral("befSetzen_0")), Qt::LeftButton);
         const QList<Aufruf>& a = umgebung->dialoge().aufrufe();
         QCOMPARE(a.size(), 1);
         QCOMPARE(a.first().titel, QString());
@@ -221,8 +212,8 @@ private slots:
         const QString lang = QStringLiteral("Erste  Zeile\n\tzweite ") + QString(300, QLatin1Char('x'));
         auto f = oeffne(lang);
         QCOMPARE(Gewaehlt(f.get()), QStringLiteral("05.01.1997 Geburtstag"));
-        QCOMPARE(teil<QLineEdit>(f.get(), QStringLiteral("txtDatum"))->text(), QStringLiteral("05.01.1997"));
-        const QString bem = teil<QLineEdit>(f.get(), QStringLiteral("txtBem"))->text();
+        QCOMPARE(Teil<QLineEdit>(f.get(), QStringLiteral("txtDatum"))->text(), QStringLiteral("05.01.1997"));
+        const QString bem = Teil<QLineEdit>(f.get(), QStringLiteral("txtBem"))->text();
         QCOMPARE(bem.size(), 255);
         QVERIFY(bem.startsWith(QStringLiteral("Erste Zeile zweite xxx")));
     }
@@ -231,12 +222,12 @@ private slots:
     void leereListe()
     {
         BedieneModal(QStringLiteral("Lesezeichen"), [](QWidget* f) {
-            auto* gehe = teil<QPushButton>(f, QStringLiteral("befGeheZu"));
+            auto* gehe = Teil<QPushButton>(f, QStringLiteral("befGeheZu"));
             QCOMPARE(gehe->text(), QStringLiteral("&Zurück"));
             QVERIFY(!Frei(f, "BefLöschen"));
             QVERIFY(!Frei(f, "befSetzen_1"));
             QVERIFY(Frei(f, "befSetzen_0"));
-            QCOMPARE(teil<QLabel>(f, QStringLiteral("bezGeheZu"))->text(), QString());
+            QCOMPARE(Teil<QLabel>(f, QStringLiteral("bezGeheZu"))->text(), QString());
             QTest::mouseClick(gehe, Qt::LeftButton);
         });
         ZeigeLesezeichen(QDate(1997, 1, 5), QStringLiteral("Tag"), [this](const QDate& d) { gesprungen << d; },
@@ -251,10 +242,10 @@ private slots:
         umgebung->schreibeDatei(Datei, ZweiEintraege);
         setzeAbc(true);
         BedieneModal(QStringLiteral("Lesezeichen"), [](QWidget* f) {
-            QCOMPARE(teil<QPushButton>(f, QStringLiteral("befGeheZu"))->text(), QStringLiteral("Gehe &zu"));
-            QTest::mouseClick(teil<QCheckBox>(f, QStringLiteral("CheckSortABC")), Qt::LeftButton);
+            QCOMPARE(Teil<QPushButton>(f, QStringLiteral("befGeheZu"))->text(), QStringLiteral("Gehe &zu"));
+            QTest::mouseClick(Teil<QCheckBox>(f, QStringLiteral("CheckSortABC")), Qt::LeftButton);
             Waehle(f, 0);
-            QTest::mouseClick(teil<QPushButton>(f, QStringLiteral("befGeheZu")), Qt::LeftButton);
+            QTest::mouseClick(Teil<QPushButton>(f, QStringLiteral("befGeheZu")), Qt::LeftButton);
         });
         ZeigeLesezeichen(QDate(1997, 1, 5), QString(), [this](const QDate& d) { gesprungen << d; }, nullptr);
         QCOMPARE(gesprungen, QList<QDate>{QDate(1997, 2, 3)});
@@ -274,8 +265,8 @@ private slots:
             auto* fenster = static_cast<LesezeichenFenster*>(f);
             fenster->befSetzen_Click(0);
             fenster->befLoeschen_Click();
-            QTest::mouseClick(teil<QCheckBox>(f, QStringLiteral("CheckSortABC")), Qt::LeftButton);
-            QTest::mouseClick(teil<QPushButton>(f, QStringLiteral("befGeheZu")), Qt::LeftButton);
+            QTest::mouseClick(Teil<QCheckBox>(f, QStringLiteral("CheckSortABC")), Qt::LeftButton);
+            QTest::mouseClick(Teil<QPushButton>(f, QStringLiteral("befGeheZu")), Qt::LeftButton);
         });
         ZeigeLesezeichen(QDate(1997, 1, 5), QStringLiteral("Text"), [this](const QDate& d) { gesprungen << d; },
                          nullptr);
@@ -308,12 +299,12 @@ private slots:
         QString hinweis;
         BedieneModal(QStringLiteral("PaßwortEingabe"), [&](QWidget* d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("Kennwortabfrage"));
-            hinweis = teil<QLabel>(d, QStringLiteral("bezKennwortHilfe"))->text();
+            hinweis = Teil<QLabel>(d, QStringLiteral("bezKennwortHilfe"))->text();
             if (aufgeben) {
                 QTest::keyClick(d, Qt::Key_Escape);
             } else {
-                teil<QLineEdit>(d, QStringLiteral("TxtPWin"))->setText(QStringLiteral("anders"));
-                QTest::mouseClick(teil<QPushButton>(d, QStringLiteral("befOk")), Qt::LeftButton);
+                Teil<QLineEdit>(d, QStringLiteral("TxtPWin"))->setText(QStringLiteral("anders"));
+                QTest::mouseClick(Teil<QPushButton>(d, QStringLiteral("befOk")), Qt::LeftButton);
             }
         });
         if (aufgeben)
@@ -335,9 +326,9 @@ private slots:
             return;
         }
         QCOMPARE(Zeilen(f.get()), QStringList{QStringLiteral("05.01.1997 Geheim")});
-        teil<QLineEdit>(f.get(), QStringLiteral("txtDatum"))->setText(QStringLiteral("06.01.1997"));
-        teil<QLineEdit>(f.get(), QStringLiteral("txtBem"))->setText(QStringLiteral("Neu"));
-        QTest::mouseClick(teil<QPushButton>(f.get(), QStringLiteral("befSetzen_0")), Qt::LeftButton);
+        Teil<QLineEdit>(f.get(), QStringLiteral("txtDatum"))->setText(QStringLiteral("06.01.1997"));
+        Teil<QLineEdit>(f.get(), QStringLiteral("txtBem"))->setText(QStringLiteral("Neu"));
+        QTest::mouseClick(Teil<QPushButton>(f.get(), QStringLiteral("befSetzen_0")), Qt::LeftButton);
         const Lesezeichenstand neu = LeseLesezeichen(Datenordner(), s.tagebuch.name,
                                                      Kennwortschluessel(QStringLiteral("abcde"), s.tagebuch.name));
         QVERIFY(neu.offen());
@@ -353,7 +344,7 @@ private slots:
         umgebung->schreibeDatei(Datei, ZweiEintraege);
         auto f = oeffne();
         platte.fuelle(0);
-        teil<QLineEdit>(f.get(), QStringLiteral("txtBem"))->setText(QString(200, QLatin1Char('x')));
+        Teil<QLineEdit>(f.get(), QStringLiteral("txtBem"))->setText(QString(200, QLatin1Char('x')));
         umgebung->dialoge().antworte(Antwort::Wiederholen);
         umgebung->dialoge().antworte(Antwort::Abbruch);
         f->befSetzen_Click(0);
@@ -391,11 +382,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&haupt));
         QString vorschlag;
         BedieneModal(QStringLiteral("Lesezeichen"), [&](QWidget* f) {
-            vorschlag = teil<QLineEdit>(f, QStringLiteral("txtBem"))->text();
+            vorschlag = Teil<QLineEdit>(f, QStringLiteral("txtBem"))->text();
             QCOMPARE(f->parentWidget(), &haupt);
             QVERIFY(f->width() >= 850);
             Waehle(f, 0);
-            QTest::mouseClick(teil<QPushButton>(f, QStringLiteral("befGeheZu")), Qt::LeftButton);
+            QTest::mouseClick(Teil<QPushButton>(f, QStringLiteral("befGeheZu")), Qt::LeftButton);
         });
         if (weg == 0) {
             QTest::keyClick(text, Qt::Key_M, Qt::ControlModifier);

@@ -35,13 +35,6 @@ class TstSetup : public Testfall {
         QTRY_VERIFY(text()->isEnabled());
     }
     QPlainTextEdit* text() const { return fenster->findChild<QPlainTextEdit*>(QStringLiteral("text")); }
-    template <typename T> static T* in(QWidget* w, const char* name)
-    {
-        T* t = w->findChild<T*>(QString::fromLatin1(name));
-        if (!t)
-            qWarning("fehlt: %s", name);
-        return t;
-    }
     // Öffnet die Einstellungen; schritt bedient den Dialog und schließt ihn.
     void einstellungen(std::function<void(QWidget*)> schritt)
     {
@@ -49,7 +42,7 @@ class TstSetup : public Testfall {
         fenster->findChild<QAction*>(QStringLiteral("PulSetup"))->trigger();
         QCOMPARE(WartendeBedienungen(), 0);
     }
-    static void ok(QWidget* d) { QTest::mouseClick(in<QPushButton>(d, "BefOk"), Qt::LeftButton); }
+    static void ok(QWidget* d) { QTest::mouseClick(Teil<QPushButton>(d, "BefOk"), Qt::LeftButton); }
 
 private slots:
     void init()
@@ -74,27 +67,27 @@ private slots:
         einstellungen([this](QWidget* d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("Einstellungen"));
             QCOMPARE(d->findChild<QTabWidget*>()->tabText(1), QStringLiteral("Lokales (nur für Mein Tagebuch)"));
-            auto* liste = in<QListWidget>(d, "ListeNamen");
+            auto* liste = Teil<QListWidget>(d, "ListeNamen");
             QCOMPARE(liste->count(), 2);
             QCOMPARE(liste->currentItem()->text(), QStringLiteral("Txt\tMein Tagebuch"));
-            QCOMPARE(in<QLineEdit>(d, "txtBezugD")->text(), QStringLiteral("01.05.1995"));
-            QCOMPARE(in<QComboBox>(d, "txtBezugT")->currentText(), QStringLiteral("* seit der Hochzeit"));
-            QCOMPARE(in<QComboBox>(d, "txtBezugT")->count(), 2);
-            QCOMPARE(in<QLabel>(d, "bezAutoSave")->text(), QStringLiteral("nach 1 Minute"));
-            in<QSlider>(d, "SliderAutoSave")->setValue(0);
-            QCOMPARE(in<QLabel>(d, "bezAutoSave")->text(), QStringLiteral("ausgeschaltet"));
-            in<QSlider>(d, "SliderAutoSave")->setValue(5);
-            QCOMPARE(in<QLabel>(d, "bezAutoSave")->text(), QStringLiteral("nach 5 Minuten"));
-            in<QSlider>(d, "SliderAutoSave")->setValue(0);
-            QVERIFY(!in<QScrollBar>(d, "laufFontAutoSize")->isEnabled());
-            in<QCheckBox>(d, "strgFontAutoSize")->setChecked(true);
-            QVERIFY(in<QScrollBar>(d, "laufFontAutoSize")->isEnabled());
-            in<QScrollBar>(d, "laufFontAutoSize")->setValue(30);
-            in<QCheckBox>(d, "strgStimmung")->setChecked(true);
-            in<QCheckBox>(d, "strgKWmemo")->setChecked(false);
+            QCOMPARE(Teil<QLineEdit>(d, "txtBezugD")->text(), QStringLiteral("01.05.1995"));
+            QCOMPARE(Teil<QComboBox>(d, "txtBezugT")->currentText(), QStringLiteral("* seit der Hochzeit"));
+            QCOMPARE(Teil<QComboBox>(d, "txtBezugT")->count(), 2);
+            QCOMPARE(Teil<QLabel>(d, "bezAutoSave")->text(), QStringLiteral("nach 1 Minute"));
+            Teil<QSlider>(d, "SliderAutoSave")->setValue(0);
+            QCOMPARE(Teil<QLabel>(d, "bezAutoSave")->text(), QStringLiteral("ausgeschaltet"));
+            Teil<QSlider>(d, "SliderAutoSave")->setValue(5);
+            QCOMPARE(Teil<QLabel>(d, "bezAutoSave")->text(), QStringLiteral("nach 5 Minuten"));
+            Teil<QSlider>(d, "SliderAutoSave")->setValue(0);
+            QVERIFY(!Teil<QScrollBar>(d, "laufFontAutoSize")->isEnabled());
+            Teil<QCheckBox>(d, "strgFontAutoSize")->setChecked(true);
+            QVERIFY(Teil<QScrollBar>(d, "laufFontAutoSize")->isEnabled());
+            Teil<QScrollBar>(d, "laufFontAutoSize")->setValue(30);
+            Teil<QCheckBox>(d, "strgStimmung")->setChecked(true);
+            Teil<QCheckBox>(d, "strgKWmemo")->setChecked(false);
             liste->setCurrentRow(0);   // Abc
-            in<QLineEdit>(d, "txtBezugD")->setText(QStringLiteral("31.02.1997"));
-            in<QComboBox>(d, "txtBezugT")->setEditText(QStringLiteral("Zeit ** seit dem Umzug nach Köln am Rhein"));
+            Teil<QLineEdit>(d, "txtBezugD")->setText(QStringLiteral("31.02.1997"));
+            Teil<QComboBox>(d, "txtBezugT")->setEditText(QStringLiteral("Zeit ** seit dem Umzug nach Köln am Rhein"));
             ok(d);
         });
         const auto& aufrufe = umgebung->dialoge().aufrufe();
@@ -120,10 +113,10 @@ private slots:
     {
         starte();
         einstellungen([](QWidget* d) {
-            in<QLineEdit>(d, "txtBezugD")->setText(QStringLiteral("1.1.97"));
-            in<QComboBox>(d, "txtBezugT")->setEditText(QStringLiteral("abcdefghijklmnopqrstuvwxyz1234"));
-            in<QCheckBox>(d, "StrgAuswahl")->setChecked(true);
-            QVERIFY(in<QListWidget>(d, "ListeNamen")->selectedItems().isEmpty());
+            Teil<QLineEdit>(d, "txtBezugD")->setText(QStringLiteral("1.1.97"));
+            Teil<QComboBox>(d, "txtBezugT")->setEditText(QStringLiteral("abcdefghijklmnopqrstuvwxyz1234"));
+            Teil<QCheckBox>(d, "StrgAuswahl")->setChecked(true);
+            QVERIFY(Teil<QListWidget>(d, "ListeNamen")->selectedItems().isEmpty());
             ok(d);
         });
         QCOMPARE(Einstellungen::BezugText(QStringLiteral("Txt")).text(), QStringLiteral("abcdefghijklmnopqrstuvwxy *"));
@@ -150,7 +143,7 @@ private slots:
         umgebung->dialoge().antworteSchrift(Schriftwahl{QStringLiteral("Serif"), 20, true, false, false, true});
         umgebung->dialoge().antworteFarbe(0x0000ff);
         einstellungen([this, escape](QWidget* d) {
-            QTest::mouseClick(in<QPushButton>(d, "befSchrift"), Qt::LeftButton);
+            QTest::mouseClick(Teil<QPushButton>(d, "befSchrift"), Qt::LeftButton);
             QCOMPARE(text()->font().pointSizeF(), 20.0);
             QVERIFY(text()->font().bold());
             QVERIFY(text()->font().strikeOut());
@@ -158,7 +151,7 @@ private slots:
             if (escape)
                 QTest::keyClick(d, Qt::Key_Escape);
             else
-                QTest::mouseClick(in<QPushButton>(d, "BefAbbrechen"), Qt::LeftButton);
+                QTest::mouseClick(Teil<QPushButton>(d, "BefAbbrechen"), Qt::LeftButton);
         });
         QCOMPARE(text()->font().pointSizeF(), vorher.pointSizeF());
         QCOMPARE(text()->font().bold(), vorher.bold());

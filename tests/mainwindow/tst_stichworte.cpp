@@ -25,19 +25,10 @@ namespace {
 
 const QString Datei = QStringLiteral("Karnelio.stw");
 
-template <typename T>
-T* teil(QWidget* fenster, const QString& name)
-{
-    auto* t = fenster->findChild<T*>(name);
-    if (!t)
-        qWarning("Steuerelement %s fehlt", qPrintable(name));
-    return t;
-}
-
 QStringList Zeilen(QWidget* fenster)
 {
     QStringList l;
-    auto* liste = teil<QListView>(fenster, QStringLiteral("Liste"));
+    auto* liste = Teil<QListView>(fenster, QStringLiteral("Liste"));
     for (int i = 0; i < liste->model()->rowCount(); ++i)
         l << liste->model()->index(i, 0).data().toString();
     return l;
@@ -45,12 +36,12 @@ QStringList Zeilen(QWidget* fenster)
 
 QString Gewaehlt(QWidget* fenster)
 {
-    return teil<QListView>(fenster, QStringLiteral("Liste"))->currentIndex().data().toString();
+    return Teil<QListView>(fenster, QStringLiteral("Liste"))->currentIndex().data().toString();
 }
 
 void Nimm(QWidget* fenster, const QString& wort)
 {
-    auto* text = teil<QLineEdit>(fenster, QStringLiteral("text"));
+    auto* text = Teil<QLineEdit>(fenster, QStringLiteral("text"));
     text->setText(wort);
     QTest::keyClick(text, Qt::Key_Return);   // wie "Auf&nehmen"
 }
@@ -73,15 +64,15 @@ private slots:
         QCOMPARE(f.windowTitle(), QStringLiteral("Stichwörter"));
         QCOMPARE(Zeilen(&f), (QStringList{"Arzt", "besuch", "Reise"}));
         QCOMPARE(Gewaehlt(&f), QStringLiteral("Arzt"));
-        QVERIFY(!teil<QPushButton>(&f, QStringLiteral("BefAufnehmen"))->isEnabled());
+        QVERIFY(!Teil<QPushButton>(&f, QStringLiteral("BefAufnehmen"))->isEnabled());
         Nimm(&f, QStringLiteral("Urlaub"));
         Nimm(&f, QStringLiteral("Urlaub"));
         QCOMPARE(Gewaehlt(&f), QStringLiteral("Urlaub"));
-        QCOMPARE(teil<QLineEdit>(&f, QStringLiteral("text"))->text(), QString());
+        QCOMPARE(Teil<QLineEdit>(&f, QStringLiteral("text"))->text(), QString());
         Nimm(&f, QStringLiteral("urlaub"));
         QCOMPARE(Zeilen(&f), (QStringList{"Arzt", "besuch", "Reise", "Urlaub", "urlaub"}));
         QVERIFY(f.isHidden());   // die Eingabetaste schließt nicht
-        auto* drucken = teil<QPushButton>(&f, QStringLiteral("befDrucken"));
+        auto* drucken = Teil<QPushButton>(&f, QStringLiteral("befDrucken"));
         QCOMPARE(drucken->text(), QStringLiteral("&Drucken"));
         QVERIFY(!drucken->isEnabled());
         // Erst beim Verlassen geschrieben, geordnet und mit CR LF.
@@ -104,13 +95,13 @@ private slots:
         QFETCH(int, weg);
         umgebung->schreibeDatei(Datei, "Arzt\r\nReise\r\n");
         BedieneModal(QStringLiteral("Stichworte"), [weg](QWidget* f) {
-            QTest::mouseClick(teil<QPushButton>(f, QStringLiteral("BefLöschen")), Qt::LeftButton);
+            QTest::mouseClick(Teil<QPushButton>(f, QStringLiteral("BefLöschen")), Qt::LeftButton);
             QCOMPARE(Gewaehlt(f), QStringLiteral("Reise"));
             Nimm(f, QStringLiteral("Garten"));
             if (weg == 0)
-                QTest::mouseClick(teil<QPushButton>(f, QStringLiteral("BefAbbruch")), Qt::LeftButton);
+                QTest::mouseClick(Teil<QPushButton>(f, QStringLiteral("BefAbbruch")), Qt::LeftButton);
             else if (weg == 1)
-                QTest::keyClick(teil<QLineEdit>(f, QStringLiteral("text")), Qt::Key_Escape);
+                QTest::keyClick(Teil<QLineEdit>(f, QStringLiteral("text")), Qt::Key_Escape);
             else
                 f->close();
         });
@@ -122,7 +113,7 @@ private slots:
     void zweiZeilenEinStichwort()
     {
         Stichworte f(QStringLiteral("Urlaub\nam\tMeer"));
-        QCOMPARE(teil<QLineEdit>(&f, QStringLiteral("text"))->text(), QStringLiteral("Urlaub am Meer"));
+        QCOMPARE(Teil<QLineEdit>(&f, QStringLiteral("text"))->text(), QStringLiteral("Urlaub am Meer"));
         f.BefAufnehmen_Click();
         f.BefAbbruch_Click();
         QCOMPARE(umgebung->leseDatei(Datei), QByteArray("Urlaub am Meer\r\n"));
@@ -178,11 +169,11 @@ private slots:
         text->setTextCursor(c);
         QString vorschlag;
         BedieneModal(QStringLiteral("Stichworte"), [&](QWidget* f) {
-            vorschlag = teil<QLineEdit>(f, QStringLiteral("text"))->text();
-            QVERIFY(teil<QPushButton>(f, QStringLiteral("befDrucken"))->isVisible());
-            auto* liste = teil<QListView>(f, QStringLiteral("Liste"));
+            vorschlag = Teil<QLineEdit>(f, QStringLiteral("text"))->text();
+            QVERIFY(Teil<QPushButton>(f, QStringLiteral("befDrucken"))->isVisible());
+            auto* liste = Teil<QListView>(f, QStringLiteral("Liste"));
             liste->setCurrentIndex(liste->model()->index(1, 0));
-            QTest::mouseClick(teil<QPushButton>(f, QStringLiteral("BefEinfügen")), Qt::LeftButton);
+            QTest::mouseClick(Teil<QPushButton>(f, QStringLiteral("BefEinfügen")), Qt::LeftButton);
         });
         if (taste)
             QTest::keyClick(text, Qt::Key_F3, Qt::ControlModifier);

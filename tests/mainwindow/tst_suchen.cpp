@@ -48,14 +48,6 @@ class TstSuchen : public Testfall {
         c.setPosition(stelle);
         text()->setTextCursor(c);
     }
-    template <typename T>
-    static T* in(QWidget* w, const char* name)
-    {
-        T* t = w->findChild<T*>(QString::fromUtf8(name));
-        if (!t)
-            qWarning("fehlt: %s", name);
-        return t;
-    }
     // Löst den Menübefehl aus; schritt läuft im offenen Dialog, danach wird er mit "Zu&rück"
     // verlassen, wenn er noch offen ist.
     void imDialog(const char* befehl, const char* dialog, const std::function<void(QWidget*)>& schritt)
@@ -63,7 +55,7 @@ class TstSuchen : public Testfall {
         BedieneModal(QString::fromUtf8(dialog), [schritt](QWidget* w) {
             schritt(w);
             if (w->isVisible())
-                in<QPushButton>(w, "BefAbbruch")->click();
+                Teil<QPushButton>(w, "BefAbbruch")->click();
         });
         QAction* a = fenster->findChild<QAction*>(QString::fromUtf8(befehl));
         QVERIFY(a && a->isEnabled());
@@ -71,11 +63,11 @@ class TstSuchen : public Testfall {
     }
     static void suche(QWidget* w, const QString& was, int typ = 0, bool vorwaerts = false)
     {
-        auto* t = in<QPlainTextEdit>(w, "text");
+        auto* t = Teil<QPlainTextEdit>(w, "text");
         t->setPlainText(was);
-        in<QRadioButton>(w, typ == 1 ? "optSuchTyp_1" : typ == 2 ? "optSuchTyp_2" : "optSuchTyp_0")->setChecked(true);
-        in<QRadioButton>(w, vorwaerts ? "OptRichtung_1" : "OptRichtung_0")->setChecked(true);
-        auto* knopf = in<QPushButton>(w, "BefSuche");
+        Teil<QRadioButton>(w, typ == 1 ? "optSuchTyp_1" : typ == 2 ? "optSuchTyp_2" : "optSuchTyp_0")->setChecked(true);
+        Teil<QRadioButton>(w, vorwaerts ? "OptRichtung_1" : "OptRichtung_0")->setChecked(true);
+        auto* knopf = Teil<QPushButton>(w, "BefSuche");
         QTRY_VERIFY(knopf->isEnabled());
         knopf->click();
     }
@@ -99,12 +91,12 @@ private slots:
         QString titel, typ, richtung;
         imDialog("mnuSuchen", "Suchen", [&](QWidget* w) {
             titel = w->windowTitle();
-            typ = in<QRadioButton>(w, "optSuchTyp_0")->isChecked() ? QStringLiteral("streng") : QString();
-            richtung = in<QRadioButton>(w, "OptRichtung_0")->isChecked() ? QStringLiteral("rückwärts") : QString();
-            QCOMPARE(in<QPushButton>(w, "BefAbbruch")->text(), QStringLiteral("Zu&rück"));
-            QVERIFY(!in<QPushButton>(w, "BefSuche")->isEnabled());
+            typ = Teil<QRadioButton>(w, "optSuchTyp_0")->isChecked() ? QStringLiteral("streng") : QString();
+            richtung = Teil<QRadioButton>(w, "OptRichtung_0")->isChecked() ? QStringLiteral("rückwärts") : QString();
+            QCOMPARE(Teil<QPushButton>(w, "BefAbbruch")->text(), QStringLiteral("Zu&rück"));
+            QVERIFY(!Teil<QPushButton>(w, "BefSuche")->isEnabled());
             suche(w, QStringLiteral("meyer"), 1, true);
-            QVERIFY(!in<QProgressBar>(w, "ProgressBar")->isVisible());
+            QVERIFY(!Teil<QProgressBar>(w, "ProgressBar")->isVisible());
         });
         QCOMPARE(titel, QStringLiteral("Textsuche über das gesamte Karnelio"));
         QCOMPARE(typ, QStringLiteral("streng"));
@@ -200,7 +192,7 @@ private slots:
         int takt = 0;
         BedieneModal(QStringLiteral("Suchen"), [&](QWidget* w) {
             takt = w->findChild<QTimer*>(QStringLiteral("Zeit"))->interval();
-            QTest::keyClicks(in<QPlainTextEdit>(w, "text"), QStringLiteral("x"));
+            QTest::keyClicks(Teil<QPlainTextEdit>(w, "text"), QStringLiteral("x"));
         });
         fenster->findChild<QAction*>(QStringLiteral("mnuSuchenWeiter"))->trigger();
         QCOMPARE(takt, 500);
@@ -223,9 +215,9 @@ private slots:
         QString waehrend, danach;
         bool suchknopf = false;
         imDialog("mnuSuchen", "Suchen", [&](QWidget* w) {
-            auto* abbruch = in<QPushButton>(w, "BefAbbruch");
-            in<QPlainTextEdit>(w, "text")->setPlainText(QStringLiteral("zebrastreifen"));
-            auto* knopf = in<QPushButton>(w, "BefSuche");
+            auto* abbruch = Teil<QPushButton>(w, "BefAbbruch");
+            Teil<QPlainTextEdit>(w, "text")->setPlainText(QStringLiteral("zebrastreifen"));
+            auto* knopf = Teil<QPushButton>(w, "BefSuche");
             QTRY_VERIFY(knopf->isEnabled());
             // Läuft in der Ereignisschleife der laufenden Suche.
             QTimer::singleShot(0, w, [&, abbruch] {
@@ -234,7 +226,7 @@ private slots:
             });
             knopf->click();
             danach = abbruch->text();
-            suchknopf = in<QPushButton>(w, "BefSuche")->isEnabled();
+            suchknopf = Teil<QPushButton>(w, "BefSuche")->isEnabled();
             w->close();
             QVERIFY(!w->isVisible());
         });
@@ -254,14 +246,14 @@ private slots:
         QStringList liste;
         QString suchtext;
         imDialog("mnuSuchen", "Suchen", [&](QWidget* w) {
-            auto* l = in<QListWidget>(w, "Liste");
+            auto* l = Teil<QListWidget>(w, "Liste");
             for (int i = 0; i < l->count(); ++i)
                 liste << l->item(i)->text();
-            in<QPlainTextEdit>(w, "text")->setPlainText(QStringLiteral("a"));
-            in<QPlainTextEdit>(w, "text")->moveCursor(QTextCursor::End);
+            Teil<QPlainTextEdit>(w, "text")->setPlainText(QStringLiteral("a"));
+            Teil<QPlainTextEdit>(w, "text")->moveCursor(QTextCursor::End);
             l->setCurrentRow(1);
             emit l->itemClicked(l->item(1));
-            suchtext = in<QPlainTextEdit>(w, "text")->toPlainText();
+            suchtext = Teil<QPlainTextEdit>(w, "text")->toPlainText();
         });
         QCOMPARE(liste, (QStringList{"Auto", "Urlaub"}));
         QCOMPARE(suchtext, QStringLiteral("a Urlaub "));
@@ -277,16 +269,16 @@ private slots:
         int anfang = -1, ende = -1;
         imDialog("mnuErsetzen", "Ersetzen", [&](QWidget* w) {
             QCOMPARE(w->windowTitle(), QStringLiteral("Text ersetzen"));
-            in<QLineEdit>(w, "Txt1")->setText(QStringLiteral("ab"));
-            in<QLineEdit>(w, "Txt2")->setText(QStringLiteral("abab"));
-            QCOMPARE(in<QLineEdit>(w, "Txt1")->maxLength(), 128);
-            auto* ersetzen = in<QPushButton>(w, "BefErsetzen");
+            Teil<QLineEdit>(w, "Txt1")->setText(QStringLiteral("ab"));
+            Teil<QLineEdit>(w, "Txt2")->setText(QStringLiteral("abab"));
+            QCOMPARE(Teil<QLineEdit>(w, "Txt1")->maxLength(), 128);
+            auto* ersetzen = Teil<QPushButton>(w, "BefErsetzen");
             QVERIFY(!ersetzen->isEnabled());
-            in<QPushButton>(w, "BefSuche")->click();
+            Teil<QPushButton>(w, "BefSuche")->click();
             QCOMPARE(text()->textCursor().selectionStart(), 3);   // ab Cursor + 2: das erste ab nicht
             QVERIFY(ersetzen->isEnabled());
             ersetzen->click();
-            auto* v = in<QPlainTextEdit>(w, "text");
+            auto* v = Teil<QPlainTextEdit>(w, "text");
             vorschau = v->toPlainText();
             anfang = v->textCursor().selectionStart();
             ende = v->textCursor().selectionEnd();
@@ -321,9 +313,9 @@ private slots:
         starte();
         bool knopf = !frei;
         imDialog("mnuErsetzen", "Ersetzen", [&](QWidget* w) {
-            in<QLineEdit>(w, "Txt1")->setText(alt);
-            in<QLineEdit>(w, "Txt2")->setText(neu);
-            knopf = in<QPushButton>(w, "BefSuche")->isEnabled();
+            Teil<QLineEdit>(w, "Txt1")->setText(alt);
+            Teil<QLineEdit>(w, "Txt2")->setText(neu);
+            knopf = Teil<QPushButton>(w, "BefSuche")->isEnabled();
         });
         QCOMPARE(knopf, frei);
     }
@@ -339,16 +331,16 @@ private slots:
         bool ersetzen = true;
         QString vorschau = QStringLiteral("?");
         imDialog("mnuErsetzen", "Ersetzen", [&](QWidget* w) {
-            in<QLineEdit>(w, "Txt1")->setText(QStringLiteral("Haus"));
-            in<QLineEdit>(w, "Txt2")->setText(QStringLiteral("Hof"));
-            in<QPushButton>(w, "BefSuche")->click();
+            Teil<QLineEdit>(w, "Txt1")->setText(QStringLiteral("Haus"));
+            Teil<QLineEdit>(w, "Txt2")->setText(QStringLiteral("Hof"));
+            Teil<QPushButton>(w, "BefSuche")->click();
             QCOMPARE(text()->textCursor().selectedText(), QStringLiteral("Haus"));
-            ersetzen = in<QPushButton>(w, "BefErsetzen")->isEnabled();
-            in<QLineEdit>(w, "Txt1")->setText(QStringLiteral("Garten"));
+            ersetzen = Teil<QPushButton>(w, "BefErsetzen")->isEnabled();
+            Teil<QLineEdit>(w, "Txt1")->setText(QStringLiteral("Garten"));
             umgebung->dialoge().antworte(Antwort::Ok);
-            in<QPushButton>(w, "BefSuche")->click();
-            vorschau = in<QPlainTextEdit>(w, "text")->toPlainText();
-            QVERIFY(!in<QPushButton>(w, "BefErsetzen")->isEnabled());
+            Teil<QPushButton>(w, "BefSuche")->click();
+            vorschau = Teil<QPlainTextEdit>(w, "text")->toPlainText();
+            QVERIFY(!Teil<QPushButton>(w, "BefErsetzen")->isEnabled());
         });
         QVERIFY(!ersetzen);
         QCOMPARE(vorschau, QString());

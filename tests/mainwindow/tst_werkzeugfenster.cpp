@@ -54,13 +54,7 @@ class TstWerkzeugfenster : public Testfall {
             tag(QDate(1997, 3, d), SchuetzeTag(Tagesdatei(QDate(1997, 3, d), QStringLiteral("Txt")), texte[d - 1], k));
         sitzung().tagebuch.lesekennwort = QStringLiteral("abcde");
     }
-    template <typename T> static T* teil(QWidget* w, const QString& name)
-    {
-        T* t = w->findChild<T*>(name);
-        [&] { QVERIFY2(t, qPrintable(name)); }();
-        return t;
-    }
-    static QString feld(QWidget* w, const char* name) { return teil<QLabel>(w, QString::fromLatin1(name))->text(); }
+    static QString feld(QWidget* w, const char* name) { return Teil<QLabel>(w, QString::fromLatin1(name))->text(); }
 
 private slots:
     void init()
@@ -87,36 +81,36 @@ private slots:
         maerz1997();
         Statist s(QStringLiteral("Karnelio, Txt"));
         s.show();
-        auto* grid = teil<QTableWidget>(&s, QStringLiteral("grid"));
+        auto* grid = Teil<QTableWidget>(&s, QStringLiteral("grid"));
         QTRY_COMPARE(grid->rowCount(), 1);
         QCOMPARE(s.windowTitle(), QStringLiteral("Statistik für Karnelio, Txt von 1997 bis 1997"));
         QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("1997-1997"));
         QCOMPARE(grid->item(0, 3)->text(), QStringLiteral("100,0%"));
         QCOMPARE(grid->horizontalHeaderItem(1)->text(), QStringLiteral("Tage"));
         QCOMPARE(grid->horizontalHeaderItem(0)->textAlignment() & Qt::AlignHorizontal_Mask, int(Qt::AlignHCenter));
-        QAction* drucken = teil<QAction>(&s, QStringLiteral("mnuStatPrint"));
+        QAction* drucken = Teil<QAction>(&s, QStringLiteral("mnuStatPrint"));
         QCOMPARE(drucken->text(), QStringLiteral("&Drucken"));
         QVERIFY(!drucken->isEnabled());
 
-        teil<QRadioButton>(&s, QStringLiteral("opt_2"))->click();
+        Teil<QRadioButton>(&s, QStringLiteral("opt_2"))->click();
         QTRY_COMPARE(grid->rowCount(), 12);
         QCOMPARE(grid->item(2, 0)->text(), QStringLiteral("03.1997"));
         QCOMPARE(grid->item(2, 2)->text(), QStringLiteral("28"));   // 9 + 14 + 5 Zeichen
         QCOMPARE(grid->item(2, 3)->text(), QStringLiteral("9,7%"));
-        auto* diagramm = teil<QChartView>(&s, QStringLiteral("Diagramm"));
+        auto* diagramm = Teil<QChartView>(&s, QStringLiteral("Diagramm"));
         const auto reihen = diagramm->chart()->series();
         QCOMPARE(reihen.size(), 1);
         QCOMPARE(static_cast<QBarSeries*>(reihen.first())->barSets().first()->count(), 12);
 
-        teil<QAction>(&s, QStringLiteral("mnuStatKopieren"))->trigger();
+        Teil<QAction>(&s, QStringLiteral("mnuStatKopieren"))->trigger();
         const QStringList zeilen = QApplication::clipboard()->text().split(QStringLiteral("\r\n"));
         QCOMPARE(zeilen.at(0), QStringLiteral("Bereich\tTage\tZeichen\tabs%\t"));
         QVERIFY(zeilen.at(3).startsWith(QStringLiteral("01.03.1997\t3\t")));
 
-        teil<QRadioButton>(&s, QStringLiteral("opt_1"))->click();
+        Teil<QRadioButton>(&s, QStringLiteral("opt_1"))->click();
         QTRY_COMPARE(grid->item(0, 3)->text(), QStringLiteral("0,8%"));
         QCOMPARE(static_cast<QBarSeries*>(diagramm->chart()->series().first())->barSets().first()->count(), 1);
-        teil<QPushButton>(&s, QStringLiteral("befAbbrechen"))->click();
+        Teil<QPushButton>(&s, QStringLiteral("befAbbrechen"))->click();
         QVERIFY(!s.isVisible());
     }
 
@@ -127,12 +121,12 @@ private slots:
         tag(QDate(1997, 1, 1), "y");
         Statist s(QStringLiteral("Karnelio, Txt"));
         s.show();
-        auto* grid = teil<QTableWidget>(&s, QStringLiteral("grid"));
+        auto* grid = Teil<QTableWidget>(&s, QStringLiteral("grid"));
         QTRY_COMPARE(grid->rowCount(), 1);
-        teil<QAction>(&s, QStringLiteral("mnuBereichJznt"))->trigger();
+        Teil<QAction>(&s, QStringLiteral("mnuBereichJznt"))->trigger();
         QTRY_COMPARE(s.windowTitle(), QStringLiteral("Statistik für Karnelio, Txt von 1990 bis 1999"));
         QTRY_COMPARE(grid->item(0, 0)->text(), QStringLiteral("1995-1997"));
-        QCOMPARE(teil<QComboBox>(&s, QStringLiteral("KombiJ1"))->currentText(), QStringLiteral("1990"));
+        QCOMPARE(Teil<QComboBox>(&s, QStringLiteral("KombiJ1"))->currentText(), QStringLiteral("1990"));
         s.hide();
     }
 
@@ -143,11 +137,11 @@ private slots:
         sitzung().tagebuch.nurLesen = true;
         Statist s(QStringLiteral("Karnelio, Txt"));
         s.show();
-        QTRY_COMPARE(teil<QTableWidget>(&s, QStringLiteral("grid"))->rowCount(), 1);
-        teil<QRadioButton>(&s, QStringLiteral("optProzent_1"))->click();
-        QVERIFY(!teil<QAction>(&s, QStringLiteral("mnuSetupSpeichern"))->isEnabled());
+        QTRY_COMPARE(Teil<QTableWidget>(&s, QStringLiteral("grid"))->rowCount(), 1);
+        Teil<QRadioButton>(&s, QStringLiteral("optProzent_1"))->click();
+        QVERIFY(!Teil<QAction>(&s, QStringLiteral("mnuSetupSpeichern"))->isEnabled());
         s.mnuSetupSpeichern_Click();
-        QTRY_COMPARE(teil<QTableWidget>(&s, QStringLiteral("grid"))->horizontalHeaderItem(3)->text(), QStringLiteral("rel%"));
+        QTRY_COMPARE(Teil<QTableWidget>(&s, QStringLiteral("grid"))->horizontalHeaderItem(3)->text(), QStringLiteral("rel%"));
         QCOMPARE(Einstellungen::StatProz.liesOder(-1), -1);
         QCOMPARE(Einstellungen::StatArt.liesOder(-1), -1);
         s.hide();
@@ -160,15 +154,15 @@ private slots:
         maerz1997();
         Tagesliste t(QDate(1997, 3, 2));
         t.show();
-        auto* liste = teil<QListWidget>(&t, QStringLiteral("Liste"));
+        auto* liste = Teil<QListWidget>(&t, QStringLiteral("Liste"));
         QTRY_COMPARE(liste->count(), 3);
         QCOMPARE(liste->currentRow(), 1);   // der Tag des Hauptfensters
         QCOMPARE(feld(&t, "Bereich"), QStringLiteral("vom 01.03.1997 bis zum 31.03.1997"));
         QCOMPARE(feld(&t, "Anzahl"), QStringLiteral("3 Eintragungen"));
         QCOMPARE(feld(&t, "Datum"), QStringLiteral("So, 02.03.1997"));
 
-        auto* filter = teil<QComboBox>(&t, QStringLiteral("kombiSuche"));
-        auto* zeit = teil<QTimer>(&t, QStringLiteral("zeitInit"));
+        auto* filter = Teil<QComboBox>(&t, QStringLiteral("kombiSuche"));
+        auto* zeit = Teil<QTimer>(&t, QStringLiteral("zeitInit"));
         int aufbauten = 0;
         connect(liste->model(), &QAbstractItemModel::modelReset, this, [&] { ++aufbauten; });
         filter->setFocus();
@@ -194,7 +188,7 @@ private slots:
 
         // Mit Tagen ohne Eintrag: ein leerer Tag ist Datum und Leerzeichen.
         filter->setEditText(QString());
-        teil<QCheckBox>(&t, QStringLiteral("strgAlleTage"))->click();
+        Teil<QCheckBox>(&t, QStringLiteral("strgAlleTage"))->click();
         QTRY_COMPARE(liste->count(), 31);
         QCOMPARE(liste->item(3)->text(), QStringLiteral("04.03.1997 "));
         t.befAbbrechen_Click();
@@ -205,9 +199,9 @@ private slots:
         Tagesliste t(QDate(1997, 3, 2));
         t.show();
         QTRY_COMPARE(feld(&t, "Datum"), QStringLiteral("Keine Eintragungen gefunden..."));
-        QVERIFY(!teil<QPushButton>(&t, QStringLiteral("BefOk"))->isEnabled());
+        QVERIFY(!Teil<QPushButton>(&t, QStringLiteral("BefOk"))->isEnabled());
         QVERIFY(umgebung->dialoge().toene().isEmpty());
-        teil<QAction>(&t, QStringLiteral("mnuBerGesamt"))->trigger();
+        Teil<QAction>(&t, QStringLiteral("mnuBerGesamt"))->trigger();
         QCOMPARE(umgebung->dialoge().toene(), QList<Piepton>{Piepton::Ausruf});
         QCOMPARE(t.ListeVon, QStringLiteral("01.03.1997"));
         QCOMPARE(t.ListeBis, QStringLiteral("31.03.1997"));
@@ -225,11 +219,11 @@ private slots:
             tag(d, text);
         Tagesliste t(QDate(1997, 3, 2));
         t.show();
-        auto* liste = teil<QListWidget>(&t, QStringLiteral("Liste"));
+        auto* liste = Teil<QListWidget>(&t, QStringLiteral("Liste"));
         QTRY_COMPARE(feld(&t, "Datum"), QStringLiteral("Keine Eintragungen gefunden..."));
         t.ListeVon = QStringLiteral("01.01.1400");
         t.ListeBis = QStringLiteral("31.12.2200");
-        auto* abbrechen = teil<QPushButton>(&t, QStringLiteral("befAbbrechen"));
+        auto* abbrechen = Teil<QPushButton>(&t, QStringLiteral("befAbbrechen"));
         QElapsedTimer seitKlick;
         QTimer::singleShot(0, &t, [&] {
             QCOMPARE(abbrechen->text(), QStringLiteral("Abb&rechen"));
@@ -255,9 +249,9 @@ private slots:
     {
         Tagesliste t(QDate(1997, 3, 2));
         t.show();
-        auto* liste = teil<QListWidget>(&t, QStringLiteral("Liste"));
+        auto* liste = Teil<QListWidget>(&t, QStringLiteral("Liste"));
         QTRY_COMPARE(feld(&t, "Datum"), QStringLiteral("Keine Eintragungen gefunden..."));
-        teil<QCheckBox>(&t, QStringLiteral("strgAlleTage"))->setChecked(true);
+        Teil<QCheckBox>(&t, QStringLiteral("strgAlleTage"))->setChecked(true);
         t.ListeVon = QStringLiteral("01.01.1900");
         t.ListeBis = QStringLiteral("31.12.2100");
         t.zeitInit_Timer();
@@ -328,17 +322,17 @@ private slots:
     {
         tag(QDate(1997, 3, 10), "x");
         Monatsblatt m(QDate(1997, 3, 2), QStringLiteral("Tag wechseln"));
-        auto* kalender = teil<QCalendarWidget>(&m, QStringLiteral("Calendar"));
+        auto* kalender = Teil<QCalendarWidget>(&m, QStringLiteral("Calendar"));
         QCOMPARE(kalender->firstDayOfWeek(), Qt::Monday);
         QCOMPARE(kalender->dateTextFormat(QDate(1997, 3, 10)).fontWeight(), int(QFont::Bold));
         QCOMPARE(kalender->dateTextFormat(QDate(1997, 3, 11)).fontWeight(), int(QFont::Normal));
-        QCOMPARE(teil<QPushButton>(&m, QStringLiteral("befSwitch_1"))->text(), QStringLiteral("02.03.1997"));
-        teil<QPushButton>(&m, QStringLiteral("befSwitch_0"))->click();
+        QCOMPARE(Teil<QPushButton>(&m, QStringLiteral("befSwitch_1"))->text(), QStringLiteral("02.03.1997"));
+        Teil<QPushButton>(&m, QStringLiteral("befSwitch_0"))->click();
         QCOMPARE(m.datum(), QDate(1997, 1, 5));
         m.TimerRefresh_Timer();
         QCOMPARE(feld(&m, "vor"), QStringLiteral("vor 0 Tagen"));
         QCOMPARE(feld(&m, "KW"), QStringLiteral("1. KW"));
-        teil<QPushButton>(&m, QStringLiteral("befSwitch_1"))->click();
+        Teil<QPushButton>(&m, QStringLiteral("befSwitch_1"))->click();
         QCOMPARE(m.datum(), QDate(1997, 3, 2));
         m.TimerRefresh_Timer();
         QCOMPARE(feld(&m, "Datum"), QStringLiteral("02.03.1997"));
@@ -367,11 +361,11 @@ private slots:
         QFETCH(QDate, ziel);
         Monatsblatt m(start, QStringLiteral("Tag wechseln"));
         m.show();
-        teil<QPushButton>(&m, QStringLiteral("befSwitch_%1").arg(knopf))->click();
+        Teil<QPushButton>(&m, QStringLiteral("befSwitch_%1").arg(knopf))->click();
         m.TimerRefresh_Timer();
         QCOMPARE(m.datum(), ziel);
         QCOMPARE(feld(&m, "Datum"), DatumAlsText(ziel));
-        auto* kalender = teil<QCalendarWidget>(&m, QStringLiteral("Calendar"));
+        auto* kalender = Teil<QCalendarWidget>(&m, QStringLiteral("Calendar"));
         QCOMPARE(kalender->yearShown(), ziel.year());
         QCOMPARE(kalender->monthShown(), ziel.month());
         QVERIFY(m.focusWidget() == kalender || kalender->isAncestorOf(m.focusWidget()));
@@ -480,7 +474,7 @@ private slots:
         QFETCH(QDate, ziel);
         Monatsblatt m(start, QStringLiteral("Tag wechseln"));
         m.show();
-        auto* ansicht = teil<QCalendarWidget>(&m, QStringLiteral("Calendar"))->findChild<QAbstractItemView*>();
+        auto* ansicht = Teil<QCalendarWidget>(&m, QStringLiteral("Calendar"))->findChild<QAbstractItemView*>();
         QVERIFY(ansicht);
         QTest::keyClick(ansicht, Qt::Key(taste));
         QCOMPARE(m.datum(), ziel);

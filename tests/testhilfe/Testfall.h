@@ -20,6 +20,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QtTest/QTest>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -61,5 +62,16 @@ int WartendeBedienungen();
 // Verwirft die wartenden Bedienungen ohne Fehler, wo ein Dialog nur vielleicht kommt; liefert,
 // wie viele es waren.
 int VerwirfBedienungen();
+
+// Das Steuerelement name (objectName) vom Typ T in fenster. Fehlt es, ist das ein Fehler des
+// laufenden Tests (mit dem Namen), und das Ergebnis ist nullptr.
+template <typename T>
+T* Teil(QObject* fenster, const QString& name)
+{
+    T* t = fenster->findChild<T*>(name);
+    if (!t)
+        QTest::qFail(qPrintable(QStringLiteral("Steuerelement fehlt: ") + name), __FILE__, __LINE__);
+    return t;
+}
 
 } // namespace Karnelio
