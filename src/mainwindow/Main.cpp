@@ -591,8 +591,8 @@ bool Main::SichereStimmung(bool still)
     if (!m_stimmungBewegt || name.isEmpty() || sitzung().tagebuch.nurLesen || m_ansicht->gesperrt())
         return true;
     const int v = m_laufStimmung->value();
-    const QString gespeichert = LeseIni(StimmungDatei(), name, m_ansicht->datumText(), QStringLiteral("0"));
-    if (gespeichert.trimmed() == QString::number(v))
+    const GeleseneStimmung bisher = LiesStimmung(name, m_ansicht->datum());
+    if (bisher.genau && bisher.wert == v)
         return true;
     if (SchreibeStimmung(name, m_ansicht->datum(), v))
         return true;
