@@ -9,8 +9,9 @@ cd "$(dirname "$0")/.."
 
 PAKETE=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6opengl6-dev libgl-dev
         qt6-charts-dev libsodium-dev qt6-translations-l10n qt6-l10n-tools
-        breeze-icon-theme libqt6svg6)
-TESTPAKETE=(xvfb xdotool hyperfine)
+        breeze-icon-theme libqt6svg6 qt6-image-formats-plugins libhunspell-dev hunspell-de-de
+        xdotool fonts-liberation2)
+TESTPAKETE=(xvfb hyperfine poppler-utils hunspell imagemagick)
 
 installiere() {
     local fehlend=()

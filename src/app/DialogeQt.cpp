@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -128,6 +130,26 @@ std::optional<int> DialogeQt::farbe(int vorgabe, const QString& titel)
     if (!neu.isValid())
         return std::nullopt;
     return neu.red() + neu.green() * 256 + neu.blue() * 65536;
+}
+
+std::optional<Dateiwahl> DialogeQt::datei(const Dateifrage& frage)
+{
+    // Qt's eigenes Dialogfenster (nicht das des Desktops): gleich unter jedem Desktop, deutsch
+    // beschriftet und ohne Wechsel des aktuellen Ordners.
+    QFileDialog d(QApplication::activeWindow(), frage.titel, frage.ordner);
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setOption(QFileDialog::DontConfirmOverwrite);
+    d.setAcceptMode(frage.art == Dateifrage::Speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(frage.art == Dateifrage::Speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!frage.filter.isEmpty())
+        d.setNameFilters(frage.filter);
+    if (!frage.gewaehlterFilter.isEmpty())
+        d.selectNameFilter(frage.gewaehlterFilter);
+    if (!frage.vorgabe.isEmpty())
+        d.selectFile(frage.vorgabe);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return std::nullopt;
+    return Dateiwahl{QDir::cleanPath(d.selectedFiles().constFirst()), d.selectedNameFilter()};
 }
 
 } // namespace Karnelio

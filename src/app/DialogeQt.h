@@ -13,6 +13,7 @@ public:
     void piep(Piepton ton) override;
     std::optional<Schriftwahl> schrift(const Schriftwahl& vorgabe, const QString& titel) override;
     std::optional<int> farbe(int vorgabe, const QString& titel) override;
+    std::optional<Dateiwahl> datei(const Dateifrage& frage) override;
     void spieleDatei(const QString& pfad) override;
 };
 

@@ -6,6 +6,7 @@
 // Antworten gibt. Kein anderer Code öffnet QMessageBox oder QInputDialog selbst.
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -43,6 +44,23 @@ struct Schriftwahl {
     bool operator==(const Schriftwahl&) const = default;
 };
 
+// Eine Dateiauswahl: Öffnen oder Speichern, mit Startordner, Filtern ("Bilder (*.jpg *.png)")
+// und vorgeschlagenem Namen. Die Frage nach dem Überschreiben stellt der Aufrufer selbst.
+struct Dateifrage {
+    enum Art { Oeffnen, Speichern } art = Oeffnen;
+    QString titel;
+    QString ordner;
+    QStringList filter;
+    QString vorgabe;                 // vorgeschlagener Dateiname (ohne Ordner) oder leer
+    QString gewaehlterFilter;        // der anfangs gewählte Filter, leer: der erste
+};
+
+struct Dateiwahl {
+    QString pfad;                    // absoluter Pfad
+    QString filter;                  // der Filter, unter dem gewählt wurde
+    bool operator==(const Dateiwahl&) const = default;
+};
+
 class Dialoge {
 public:
     virtual ~Dialoge() = default;
@@ -57,6 +75,9 @@ public:
     virtual std::optional<Schriftwahl> schrift(const Schriftwahl&, const QString& /*titel*/) { return std::nullopt; }
     // Farbdialog; Farben als Rot + Grün * 256 + Blau * 65536. std::nullopt: abgebrochen.
     virtual std::optional<int> farbe(int /*vorgabe*/, const QString& /*titel*/) { return std::nullopt; }
+    // Dateiauswahl; std::nullopt, wenn der Benutzer abbricht (ohne Fenster immer). Ändert den
+    // aktuellen Ordner des Programms nicht.
+    virtual std::optional<Dateiwahl> datei(const Dateifrage&) { return std::nullopt; }
     // Spielt eine Klangdatei, ohne zu warten; was nicht geht, bleibt still.
     virtual void spieleDatei(const QString& pfad) = 0;
 };

@@ -18,6 +18,7 @@ void SkriptDialoge::leere()
     m_eingaben.clear();
     m_schriften.clear();
     m_farben.clear();
+    m_dateiwahlen.clear();
     m_aufrufe.clear();
     m_toene.clear();
     m_dateien.clear();
@@ -82,6 +83,24 @@ std::optional<int> SkriptDialoge::farbe(int vorgabe, const QString& titel)
     a.unerwartet = m_farben.isEmpty();
     m_aufrufe << a;
     return a.unerwartet ? std::nullopt : m_farben.dequeue();
+}
+
+std::optional<Dateiwahl> SkriptDialoge::datei(const Dateifrage& frage)
+{
+    Aufruf a;
+    a.art = Aufruf::Dateidialog;
+    a.titel = frage.titel;
+    a.vorgabe = frage.vorgabe;
+    a.datei = frage;
+    a.unerwartet = m_dateiwahlen.isEmpty();
+    m_aufrufe << a;
+    if (a.unerwartet)
+        return std::nullopt;
+    std::optional<Dateiwahl> wahl = m_dateiwahlen.dequeue();
+    if (wahl && wahl->filter.isEmpty())
+        wahl->filter = !frage.gewaehlterFilter.isEmpty() ? frage.gewaehlterFilter
+                                                         : frage.filter.value(0);
+    return wahl;
 }
 
 } // namespace Karnelio
