@@ -13,6 +13,7 @@
 #include "config/Schrift.h"
 #include "config/Sitzung.h"
 #include "config/Tagebuchdienste.h"
+#include "config/Textverarbeitung.h"
 #include "config/hilfe/Hilfe.h"
 #include "config/kennwort/KennwortFenster.h"
 #include "config/oeffnen/Oeffnen.h"
@@ -1009,6 +1010,7 @@ void Main::PulBeenden_Click()
 {
     if (m_beendet)
         return;
+    HoleTextBeimEnde();
     if (!DarfTagVerlassen(QStringLiteral("Karnelio beenden")))
         return;
     Endschritte();
