@@ -171,9 +171,12 @@ public:
         return {};
     }
 
+    // Fensternummern vergibt der X-Server neu: ein später geöffnetes fremdes Fenster kann die
+    // Nummer des geschlossenen tragen. Es zählt nur, wenn es noch demselben Prozess gehört.
     bool fensterDa() override
     {
-        return !m_fenster.isEmpty() && rufe({QStringLiteral("getwindowname"), m_fenster}).ok;
+        return !m_fenster.isEmpty() && m_fensterPid > 0 && ProzessLebt(m_fensterPid)
+               && fensterPid(m_fenster) == m_fensterPid;
     }
 
     QString starte(const QString& befehlszeile, qint64& task) override
@@ -208,6 +211,7 @@ public:
             return QStringLiteral("Die Textverarbeitung »%1« ließ sich nicht starten.").arg(pfad);
 
         m_fenster.clear();
+        m_fensterPid = 0;
         QElapsedTimer uhr;
         uhr.start();
         while (uhr.elapsed() < Fensterfrist) {
@@ -223,10 +227,8 @@ public:
                 for (const QString& f : l.ausgabe.split(u'\n', Qt::SkipEmptyParts))
                     eigene << f.trimmed();
             }
-            if (eigene.size() == 1) {
-                m_fenster = *eigene.cbegin();
+            if (eigene.size() == 1 && merke(*eigene.cbegin()))
                 break;
-            }
             if (eigene.isEmpty() && !lebt && prozesse.isEmpty()) {
                 // Der Start hat an eine laufende Textverarbeitung übergeben: ihr neues
                 // Writer-Fenster, wenn es genau eines gibt.
@@ -235,10 +237,8 @@ public:
                     if (!vorher.contains(f)
                         && rufe({QStringLiteral("getwindowname"), f}).ausgabe.contains(QLatin1String("Writer")))
                         neu << f;
-                if (neu.size() == 1) {
-                    m_fenster = *neu.cbegin();
+                if (neu.size() == 1 && merke(*neu.cbegin()))
                     break;
-                }
             }
         }
         if (m_fenster.isEmpty())
@@ -270,7 +270,7 @@ public:
         Lauf l = rufe({QStringLiteral("getactivewindow")});
         if (!l.ok)
             l = rufe({QStringLiteral("getwindowfocus"), QStringLiteral("-f")});
-        return l.ok && l.ausgabe.trimmed() == m_fenster;
+        return l.ok && l.ausgabe.trimmed() == m_fenster && fensterPid(m_fenster) == m_fensterPid;
     }
 
     QString sende(const QStringList& tasten) override
@@ -301,6 +301,23 @@ public:
     }
 
 private:
+    // Merkt ein gefundenes Fenster mit dem Prozess, dem es gehört; ohne Prozess ist es nicht sicher.
+    bool merke(const QString& fenster)
+    {
+        const qint64 pid = fensterPid(fenster);
+        if (pid <= 0)
+            return false;
+        m_fenster = fenster;
+        m_fensterPid = pid;
+        return true;
+    }
+
+    qint64 fensterPid(const QString& fenster)
+    {
+        const Lauf l = rufe({QStringLiteral("getwindowpid"), fenster});
+        return l.ok ? l.ausgabe.trimmed().toLongLong() : 0;
+    }
+
     QString programm()
     {
         if (m_programm.isEmpty())
@@ -336,7 +353,8 @@ private:
     }
 
     QString m_programm;
-    QString m_fenster;   // Fensternummer der Textverarbeitung, wie xdotool sie schreibt
+    QString m_fenster;        // Fensternummer der Textverarbeitung, wie xdotool sie schreibt
+    qint64 m_fensterPid = 0;  // der Prozess, dem es gehört
 };
 
 } // namespace
