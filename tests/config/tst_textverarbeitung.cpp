@@ -92,6 +92,30 @@ private slots:
                                                   "Karnelio hat der Textverarbeitung nichts gesendet."));
     }
 
+    // Ohne X11 oder ohne xdotool geschieht nichts, und der Grund nennt, was fehlt.
+    void xdotoolHindernisse()
+    {
+        const QByteArray anzeige = qgetenv("DISPLAY");
+        const auto f = XdotoolFernsteuerung();
+        qunsetenv("DISPLAY");
+        QCOMPARE(f->hindernis(), QStringLiteral("Die Übertragung an die Textverarbeitung braucht einen "
+                                                "X11-Schreibtisch (unter Wayland XWayland); hier ist keiner "
+                                                "verfügbar (DISPLAY ist nicht gesetzt)."));
+        qputenv("DISPLAY", ":99");   // der Suchpfad hat kein xdotool
+        QCOMPARE(f->hindernis(), QStringLiteral("Für die Übertragung an die Textverarbeitung fehlt das Programm "
+                                                "»xdotool«.~~Bitte installieren Sie das Paket »xdotool«."));
+        if (anzeige.isNull())
+            qunsetenv("DISPLAY");
+        else
+            qputenv("DISPLAY", anzeige);
+        qint64 task = 0;
+        QCOMPARE(f->starte(QStringLiteral("\"/gibt es/nicht\" --writer"), task),
+                 QStringLiteral("Die Textverarbeitung »/gibt es/nicht« wurde nicht gefunden oder ist kein ausführbares "
+                                "Programm (»PrgExe« im Abschnitt »Textverarbeitung« von MERIDAX.INI)."));
+        QCOMPARE(task, 0);
+        QVERIFY(!f->fensterDa());
+    }
+
     void kopieUngeschuetzt()
     {
         Tagebuch t;
