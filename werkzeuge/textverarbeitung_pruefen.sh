@@ -12,9 +12,10 @@ set -u
 hier=$(dirname "$0")
 programm=$(readlink -f "${1:-$hier/../build/bin/karnelio}")
 ersatz=$(readlink -f "${2:-$(dirname "$programm")/ersatz-textverarbeitung}")
+# Die Ersatz-Textverarbeitung entsteht nur mit den Tests (etwa in build-test/bin).
 for p in "$programm" "$ersatz"; do [ -x "$p" ] || { echo "Programm fehlt: $p" >&2; exit 2; }; done
 for p in Xvfb openbox xdotool import; do
-    command -v "$p" >/dev/null || { echo "$p fehlt (werkzeuge/bauen.sh installiert es)" >&2; exit 2; }
+    command -v "$p" >/dev/null || { echo "$p fehlt (apt-get install xvfb openbox xdotool imagemagick)" >&2; exit 2; }
 done
 
 wurzel=$(mktemp -d)

@@ -99,6 +99,17 @@ int LoescheWordKopien(const Tagebuch& tagebuch)
     return geloescht;
 }
 
+QProcessEnvironment UmgebungDerTextverarbeitung(const QProcessEnvironment& eigene)
+{
+    QProcessEnvironment u = eigene;
+    if (!eigene.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty()
+        || eigene.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland")) {
+        u.insert(QStringLiteral("GDK_BACKEND"), QStringLiteral("x11"));
+        u.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    }
+    return u;
+}
+
 // ---------------------------------------------------------------------------------------
 // xdotool
 
@@ -197,14 +208,7 @@ public:
         QProcess prozess;
         prozess.setProgram(pfad);
         prozess.setArguments(argumente);
-        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-        // Unter Wayland soll ihr Fenster eines von XWayland sein: nur das erreicht xdotool.
-        if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-            || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")) {
-            umgebung.insert(QStringLiteral("GDK_BACKEND"), QStringLiteral("x11"));
-            umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        }
-        prozess.setProcessEnvironment(umgebung);
+        prozess.setProcessEnvironment(UmgebungDerTextverarbeitung(QProcessEnvironment::systemEnvironment()));
         // Losgelöst: die Textverarbeitung überlebt Karnelio (ihr Text gehört dem Benutzer).
         qint64 pid = 0;
         if (!prozess.startDetached(&pid) || pid <= 0)

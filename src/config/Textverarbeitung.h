@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -62,6 +63,11 @@ Dateifehler SchreibeWordKopie(const Tagebuch& tagebuch, const QString& text, con
 // Löscht alle "*.$$$" des Datenordners (nur gewöhnliche Dateien); nicht im Nur-Lesen-Betrieb.
 // Liefert, wie viele gelöscht wurden.
 int LoescheWordKopien(const Tagebuch& tagebuch);
+
+// Die Umgebung für die gestartete Textverarbeitung: unter Wayland (WAYLAND_DISPLAY oder
+// XDG_SESSION_TYPE=wayland) mit GDK_BACKEND=x11 und QT_QPA_PLATFORM=xcb, damit ihr Fenster ein
+// X11-Fenster unter XWayland wird (nur das erreicht xdotool); sonst unverändert.
+QProcessEnvironment UmgebungDerTextverarbeitung(const QProcessEnvironment& eigene);
 
 // Startet die Textverarbeitung, findet ihr Fenster und schickt ihm Tasten. Fehler kommen als
 // fertiger deutscher Text zurück (leer: gelungen).

@@ -116,6 +116,32 @@ private slots:
         QVERIFY(!f->fensterDa());
     }
 
+    void umgebungUnterWayland_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<bool>("x11Erzwungen");
+        QTest::newRow("X11") << "XDG_SESSION_TYPE" << "x11" << false;
+        QTest::newRow("Wayland-Sitzung") << "XDG_SESSION_TYPE" << "wayland" << true;
+        QTest::newRow("Wayland-Anzeige") << "WAYLAND_DISPLAY" << "wayland-0" << true;
+    }
+    void umgebungUnterWayland()
+    {
+        QFETCH(QString, variable);
+        QFETCH(QString, wert);
+        QFETCH(bool, x11Erzwungen);
+        QProcessEnvironment e;
+        e.insert(QStringLiteral("DISPLAY"), QStringLiteral(":0"));
+        e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        e.insert(variable, wert);
+        const QProcessEnvironment u = UmgebungDerTextverarbeitung(e);
+        QCOMPARE(u.value(QStringLiteral("DISPLAY")), QStringLiteral(":0"));
+        QCOMPARE(u.value(QStringLiteral("QT_QPA_PLATFORM")), x11Erzwungen ? QStringLiteral("xcb") : QStringLiteral("wayland"));
+        QCOMPARE(u.contains(QStringLiteral("GDK_BACKEND")), x11Erzwungen);
+        if (x11Erzwungen)
+            QCOMPARE(u.value(QStringLiteral("GDK_BACKEND")), QStringLiteral("x11"));
+    }
+
     void kopieUngeschuetzt()
     {
         Tagebuch t;

@@ -5,6 +5,7 @@
 #include "config/Textverarbeitung.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/Menues.h"
+#include "testhilfe/KleinePlatte.h"
 #include "testhilfe/Testfall.h"
 
 #include <QAction>
@@ -282,6 +283,28 @@ private slots:
         eintrag()->trigger();
         QCOMPARE(tv->gesendet, Sendefolgen);
         QCOMPARE(tv->dokument, QStringLiteral("Montag"));
+    }
+
+    // Bleibt der Benutzer auf dem Tag, weil er sich nicht sichern lässt, ist der Text weiter
+    // draußen: der nächste Befehl holt zurück, statt zu senden.
+    void ungesichertBleibenHaeltUebertragung()
+    {
+        KleinePlatte platte(umgebung->programmordner());
+        if (!platte.eingehaengt())
+            QSKIP(qPrintable(platte.grund()));
+        starte();
+        tippe(QStringLiteral("Sonntag"));
+        eintrag()->trigger();
+        tippe(QString(3000, QLatin1Char('x')));
+        platte.fuelle(0);
+        dlg().antworte(Antwort::Abbruch);
+        fenster->PulTagVor_Click();
+        QCOMPARE(fenster->GezeigtesDatum(), QDate(1997, 1, 5));
+        QVERIFY(fenster->ImWord);
+        QCOMPARE(eintrag()->text(), QStringLiteral("&Text zurückholen von Textverarbeitung..."));
+        tv->gesendet.clear();
+        eintrag()->trigger();
+        QCOMPARE(tv->gesendet, Holfolgen);
     }
 
     void beendenMitTextDraussen_data()
