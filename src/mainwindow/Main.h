@@ -231,6 +231,7 @@ private:
     Menues* m_befehle = nullptr;
     Tagesansicht* m_ansicht = new Tagesansicht(this);
     std::unique_ptr<Fernsteuerung> m_fernsteuerung;
+    bool m_uebertraegt = false;      // Senden oder Zurückholen läuft (es lässt Ereignisse laufen)
 public:
     // Das Stimmungsbarometer ein- oder ausschalten (Einstellungen); gespeichert wird beim Ende.
     void SetzeBarometer(bool an);

@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 
 namespace Karnelio {
 
@@ -90,7 +91,8 @@ void Main::SetzeTextverarbeitungZurueck()
 
 void Main::PulOleTxt2Word_Click()
 {
-    if (sitzung().tagebuch.nurLesen || !m_ansicht->datum().isValid() || m_text->isReadOnly())
+    // Während des Wartens laufen Ereignisse: ein zweiter Befehl in der Zeit tut nichts.
+    if (m_uebertraegt || sitzung().tagebuch.nurLesen || !m_ansicht->datum().isValid() || m_text->isReadOnly())
         return;
     if (const QString h = Steuerung().hindernis(); !h.isEmpty()) {
         Ton(QStringLiteral("#SystemExclamation"));
@@ -99,6 +101,8 @@ void Main::PulOleTxt2Word_Click()
     }
     {
         Sanduhr sanduhr;
+        m_uebertraegt = true;
+        const auto fertig = qScopeGuard([this] { m_uebertraegt = false; });
         if (ImWord)
             HoleVonTextverarbeitung();
         else
@@ -138,6 +142,9 @@ void Main::SendeAnTextverarbeitung()
     }
     if (!SichereTag())
         return;
+    // Während des Wartens laufen Ereignisse; wechselt der Benutzer in der Zeit den Tag (oder das
+    // Karnelio), ist die Übertragung aufgegeben.
+    const QString datei = m_ansicht->datei();
     const QString text = m_text->toPlainText();
     if (const Dateifehler e = SchreibeWordKopie(sitzung().tagebuch, OhneEndblanks(text), Jetzt()); !e.ok()) {
         if (Fehlerbehandlung(e.nummer(), QStringLiteral("Kopie für die Textverarbeitung schreiben"), e.text)
@@ -170,7 +177,7 @@ void Main::SendeAnTextverarbeitung()
     ablage->setText(text);
     if (!SendeFolge(Einfuegen.schluessel, plan.folgen[2]))
         return;
-    ImWord = true;
+    ImWord = m_ansicht->datei() == datei;
     SendeFolge(Rechtschreibpruefung.schluessel, plan.folgen[3]);
     // Erst leeren, wenn die Textverarbeitung den Text geholt hat (sie fragt danach, während
     // hier Ereignisse laufen); einen fremden Inhalt der Ablage lässt das stehen.
@@ -200,6 +207,7 @@ void Main::HoleVonTextverarbeitung()
         return;
     }
     f.warte(Folgenpause);
+    const QString datei = m_ansicht->datei();
     // Nur was nach dem Kopieren neu in der Ablage steht, ist der Text der Textverarbeitung.
     QClipboard* ablage = QApplication::clipboard();
     ablage->clear();
@@ -215,8 +223,8 @@ void Main::HoleVonTextverarbeitung()
     f.holeNachVorn(winId());
     activateWindow();
     raise();
-    if (!gesendet)
-        return;
+    if (!gesendet || !ImWord || m_ansicht->datei() != datei)
+        return;   // nicht gesendet (schon gemeldet), oder der Tag wechselte inzwischen
     if (text.isEmpty()) {
         Melde(QStringLiteral("Von der Textverarbeitung kam kein Text in die Zwischenablage. Der Tag behält "
                              "seinen Text.~~Beim nächsten Mal versucht Karnelio wieder, den Text zurückzuholen."));

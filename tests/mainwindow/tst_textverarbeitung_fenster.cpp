@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QtTest/QTest>
+#include <functional>
 
 using namespace Karnelio;
 
@@ -29,6 +30,7 @@ struct Ersatz : Fernsteuerung {
     QStringList starts;
     QList<QStringList> gesendet;
     QString dokument;
+    std::function<void()> beimKopieren;   // was der Benutzer tut, während zurückgeholt wird
 
     QString hindernis() override { return hindernisText; }
     bool fensterDa() override { return fenster; }
@@ -50,6 +52,8 @@ struct Ersatz : Fernsteuerung {
             dokument.clear();
         if (tasten.contains(QStringLiteral("ctrl+v")))
             dokument = QApplication::clipboard()->text();
+        if (tasten.contains(QStringLiteral("ctrl+c")) && beimKopieren)
+            beimKopieren();
         if (tasten.contains(QStringLiteral("ctrl+c")) && !kopiertNichts)
             QApplication::clipboard()->setText(dokument);
         return {};
@@ -305,6 +309,28 @@ private slots:
         tv->gesendet.clear();
         eintrag()->trigger();
         QCOMPARE(tv->gesendet, Holfolgen);
+    }
+
+    // Während des Zurückholens laufen Ereignisse: ein zweiter Befehl tut nichts, und ein
+    // Tageswechsel in der Zeit gibt die Übertragung auf, statt den neuen Tag zu überschreiben.
+    void waehrendDesZurueckholens()
+    {
+        starte();
+        tippe(QStringLiteral("Sonntag"));
+        eintrag()->trigger();
+        tv->dokument = QStringLiteral("Sonntag, korrigiert");
+        tv->beimKopieren = [this] {
+            tv->beimKopieren = nullptr;
+            eintrag()->trigger();
+            QCOMPARE(tv->gesendet.size(), 6);   // vier beim Senden, zwei jetzt, keine weiteren
+            fenster->PulTagVor_Click();
+        };
+        eintrag()->trigger();
+        QCOMPARE(fenster->GezeigtesDatum(), QDate(1997, 1, 6));
+        QCOMPARE(text()->toPlainText(), QString());
+        QCOMPARE(ungesichert(), QString());
+        QVERIFY(!fenster->ImWord);
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970105.TXT")), QByteArray("Sonntag"));
     }
 
     void beendenMitTextDraussen_data()
