@@ -13,6 +13,7 @@
 #include "config/Schrift.h"
 #include "config/Sitzung.h"
 #include "config/Tagebuchdienste.h"
+#include "config/Textverarbeitung.h"
 #include "config/hilfe/Hilfe.h"
 #include "config/kennwort/KennwortFenster.h"
 #include "config/oeffnen/Oeffnen.h"
@@ -457,7 +458,6 @@ bool Main::ZeigeTag(const QString& wohin)
     m_zeigt = true;
     const QString ziel = wohin.isNull() ? m_bezDatum->text() : wohin;
     ZeigeStatus(QStringLiteral("Lade Tag..."));
-    SetzeTextverarbeitungZurueck();
 
     // Den bisherigen Tag sichern; gelingt das nicht, bleibt er stehen, bis der Benutzer ihn
     // ausdrücklich aufgibt.
@@ -467,6 +467,9 @@ bool Main::ZeigeTag(const QString& wohin)
         m_zeigt = false;
         return false;
     }
+    // Erst wenn der Tag wirklich wechselt, ist die Übertragung aufgegeben: wer auf ihm bleibt,
+    // holt seinen Text noch zurück (ein neues Senden schnitte die Korrekturen dort aus).
+    SetzeTextverarbeitungZurueck();
 
     QDate datum = DatumAusText(ziel);
     if (datum.isValid()) {
@@ -1009,6 +1012,7 @@ void Main::PulBeenden_Click()
 {
     if (m_beendet)
         return;
+    HoleTextBeimEnde();
     if (!DarfTagVerlassen(QStringLiteral("Karnelio beenden")))
         return;
     Endschritte();

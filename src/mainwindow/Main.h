@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -26,6 +27,7 @@ class QToolBar;
 
 namespace Karnelio {
 
+class Fernsteuerung;
 class Menues;
 
 // Das Programm endet nur ausdrücklich (Beenden, Sitzungsende, aufgegebene Startfrage), nie,
@@ -113,6 +115,14 @@ public:
     void mnuLesezeichen_Click();
     void mnuStichWorteinfg_Click();
     void PulSetup_Click();
+    // Text an die Textverarbeitung übertragen bzw. von ihr zurückholen (Menü und "WordABC").
+    void PulOleTxt2Word_Click();
+    // Die Nummer des gestarteten Programms (0: noch keins) und ob der Text gerade dort ist.
+    qint64 WordTask = 0;
+    bool ImWord = false;
+    // Wie die Textverarbeitung gestartet und gesteuert wird (vorgegeben: xdotool); Tests
+    // setzen eine geskriptete Form.
+    void SetzeFernsteuerung(std::unique_ptr<Fernsteuerung> steuerung);
     // Alle Menüeinträge und Knöpfe der Werkzeugleiste.
     Menues& Befehle() const;
 
@@ -169,10 +179,17 @@ private:
     // Schritte späterer Ausbaustufen; sie tun noch nichts.
     void SetzeHilfedatei();
     void SchliesseHilfe();
-    void FindeTextverarbeitung() {}
-    void SetzeTextverarbeitungZurueck() {}
-    void LoescheWordKopien() {}
-    void BeendeTextverarbeitung() {}
+    void FindeTextverarbeitung();
+    void SetzeTextverarbeitungZurueck();
+    void LoescheWordKopien();
+    void BeendeTextverarbeitung();
+    // Textverarbeitung (MainTextverarbeitung.cpp).
+    Fernsteuerung& Steuerung();
+    void SendeAnTextverarbeitung();
+    void HoleVonTextverarbeitung();
+    bool SendeFolge(const QString& schluessel, const QStringList& tasten);
+    void BeschrifteTextverarbeitung();
+    void HoleTextBeimEnde();
     void ZeigeTipDesTages() {}
     void ZeigeBarometer();
     void SetzeStimmung();
@@ -213,6 +230,8 @@ private:
     AutosaveZaehler m_autosave;
     Menues* m_befehle = nullptr;
     Tagesansicht* m_ansicht = new Tagesansicht(this);
+    std::unique_ptr<Fernsteuerung> m_fernsteuerung;
+    bool m_uebertraegt = false;      // Senden oder Zurückholen läuft (es lässt Ereignisse laufen)
 public:
     // Das Stimmungsbarometer ein- oder ausschalten (Einstellungen); gespeichert wird beim Ende.
     void SetzeBarometer(bool an);

@@ -117,6 +117,7 @@ void Main::BaueBefehle()
     bearbeiten("PulAllesMarkieren", &Main::PulAllesMarkieren_Click);
     bearbeiten("PulOrdnen", &Main::PulOrdnen_Click);
     bearbeiten("mnuMarkCRdel", &Main::mnuMarkCRdel_Click);
+    bearbeiten("PulOleTxt2Word", &Main::PulOleTxt2Word_Click);
 
     m.verbinde(QStringLiteral("PulLaden"), [this] { PulLaden_Click(); });
     for (int i = 0; i < ZuletztAnzahl; ++i)
