@@ -120,6 +120,12 @@ void Bildband::resizeEvent(QResizeEvent* ereignis)
     ordne();
 }
 
+// Rechtsklick neben das Bild: dasselbe Menü wie auf dem Bild.
+void Bildband::contextMenuEvent(QContextMenuEvent* ereignis)
+{
+    emit kontextmenue(ereignis->globalPos());
+}
+
 void Bildband::ordne()
 {
     const QRect platz = rect();

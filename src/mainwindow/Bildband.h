@@ -48,6 +48,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
+    void contextMenuEvent(QContextMenuEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
