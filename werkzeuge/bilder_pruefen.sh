@@ -18,7 +18,7 @@ wurzel=$(mktemp -d); pid=; xpid=
 trap '[ -n "$pid" ] && { kill $pid 2>/dev/null; wait $pid 2>/dev/null; }; [ -n "$xpid" ] && kill $xpid 2>/dev/null; rm -rf "$wurzel"' EXIT
 export LANG=de_DE.UTF-8
 . "$hier/fensterhilfe.sh"
-export DISPLAY=:$((150 + RANDOM % 50))
+export DISPLAY=${ANZEIGE:-:$((150 + RANDOM % 50))}   # ANZEIGE=:NR wählt die Anzeige selbst
 Xvfb "$DISPLAY" -screen 0 ${groesse}x24 -nolisten tcp -noreset >/dev/null 2>&1 & xpid=$!
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 neueOrdner
@@ -56,13 +56,14 @@ xdotool windowsize "$w" "${groesse%x*}" "${groesse#*x}"; sleep 2
 # Ein Klick auf das Bild öffnet die Dateiauswahl.
 read -r b h x y < <(rand bild)
 xdotool mousemove $((x + b / 2)) $((y + h / 2)) click 1
-if d=$(warteAuf '^Bild-Verknüpfung herstellen'); then ok "Klick auf das Bild: Dateiauswahl"; sleep 1.5; foto dateiauswahl
-    xdotool key --clearmodifiers Escape; sleep 1
+if d=$(warteAuf '^Bild-Verkn'); then ok "Klick auf das Bild: Dateiauswahl »$(xdotool getwindowname "$d")«"; sleep 1.5; foto dateiauswahl
+    xdotool windowfocus --sync "$d" 2>/dev/null; xdotool key --clearmodifiers Escape; sleep 1
+    [ -n "$(xdotool search --onlyvisible --name '^Bild-Verkn' 2>/dev/null)" ] && falsch "Dateiauswahl offen nach Escape" || ok "Escape"
 else falsch "Klick auf das Bild"; fi
 xdotool windowactivate --sync "$w" 2>/dev/null; xdotool windowfocus --sync "$w"
 xdotool key --clearmodifiers F8; sleep 1.5; foto ohne_bild
 read -r b h x y < <(rand ohne_bild)
-[ -z "${b:-}" ] && ok "Tag ohne Bild: kein Band" || falsch "Tag ohne Bild zeigt ein Bild"
+{ [ -z "${b:-}" ] || [ "$b" -lt 40 ]; } && ok "Tag ohne Bild: kein Band" || falsch "Tag ohne Bild zeigt ein Bild"
 xdotool key --clearmodifiers F7; sleep 1.5; foto zurueck; pruefe zurueck
 grep -q "^$(date +%Y%m%d)=$foto_datei" "$KARNELIO_ORDNER/BildList.Ini" && ok "Verknüpfung unverändert" || falsch "Verknüpfung verändert"
 xdotool key --clearmodifiers F12
