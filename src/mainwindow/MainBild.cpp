@@ -105,8 +105,11 @@ void Main::ZeigeBild()
 
 void Main::ZeigeBildband(bool sichtbar)
 {
-    if (m_bildband->isVisibleTo(this) != sichtbar)
+    if (m_bildband->isVisibleTo(this) != sichtbar) {
         m_bildband->setVisible(sichtbar);
+        // Der Teiler erführe es erst aus der Ereignisschleife: Griff und Aufteilung jetzt.
+        m_bildTeiler->refresh();
+    }
     PasseBildAn();
 }
 

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QDir>
 #include <QImage>
+#include <QImageWriter>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -151,6 +152,26 @@ private slots:
         QTest::mouseDClick(meldung(), Qt::LeftButton);
         QCOMPARE(umgebung->dialoge().aufrufe().constLast().art, Aufruf::Dateidialog);
         QCOMPARE(bildliste(), "[Txt]\r\n19970105=" + pfad.toUtf8() + "\r\n");
+    }
+
+    // Die Drehung, die die Kamera vermerkt, gilt; auch beim schon verkleinerten Lesen bleibt
+    // das Seitenverhältnis.
+    void kameradrehung()
+    {
+        QDir().mkpath(umgebung->pfad(QStringLiteral("Fotos")));
+        const QString pfad = umgebung->pfad(QStringLiteral("Fotos/hochkant.jpg"));
+        QImageWriter schreiber(pfad, "jpeg");
+        schreiber.setTransformation(QImageIOHandler::TransformationRotate90);
+        QImage quer(400, 200, QImage::Format_RGB32);
+        quer.fill(Qt::red);
+        QVERIFY(schreiber.write(quer));
+        const GelesenesBild ganz = LiesBild(pfad, 0);
+        QCOMPARE(ganz.stand, GelesenesBild::Gelesen);
+        QCOMPARE(ganz.natur, QSize(200, 400));
+        QCOMPARE(ganz.bild.size(), QSize(200, 400));
+        const GelesenesBild klein = LiesBild(pfad, 100);
+        QCOMPARE(klein.natur, QSize(200, 400));
+        QCOMPARE(klein.bild.size(), QSize(50, 100));
     }
 
     // Das gelesene Bild wird behalten: eine Größenänderung liest die Datei nicht wieder.
