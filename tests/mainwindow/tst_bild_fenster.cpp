@@ -127,6 +127,12 @@ private slots:
         QTest::newRow("fehlt") << QByteArray() << QStringLiteral("« nicht finden.") << true;
         QTest::newRow("beschädigt") << QByteArray("\xff\xd8\xff\xe0 kein Bild") << QStringLiteral("« nicht lesen.") << false;
         QTest::newRow("leer") << QByteArray("") << QStringLiteral("« nicht lesen.") << false;
+        // 100000 x 100000 Pixel laut Kopf, weit über Qts Grenze für ein Bild im Speicher.
+        static const char riesig[] =
+            "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x01\x86\xa0\x00\x01\x86"
+            "\xa0\x08\x02\x00\x00\x00\x27\x30\x9c\x9f\x00\x00\x00\x0b\x49\x44\x41\x54\x78\x9c\x63\x60\x40"
+            "\x05\x00\x00\x10\x00\x01\x39\xbd\x8f\x65\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82";
+        QTest::newRow("zu groß") << QByteArray(riesig, sizeof riesig - 1) << QStringLiteral("« nicht lesen.") << false;
     }
     void meldungen()
     {
