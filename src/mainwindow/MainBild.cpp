@@ -120,7 +120,8 @@ void Main::PasseBildAn()
     const int gesamt = m_bildTeiler->height() - m_bildTeiler->handleWidth();
     if (gesamt <= 0)
         return;
-    const int oben = gesamt * m_bildAnteil / 100;
+    // Ein unsinniger Wert in den Einstellungen nimmt dem Text nie den ganzen Platz.
+    const int oben = gesamt * qBound(AnteilMin, m_bildAnteil, AnteilMax) / 100;
     if (m_bildband->height() != oben)
         m_bildTeiler->setSizes({oben, gesamt - oben});
 }
