@@ -125,7 +125,7 @@ void Main::BaueFenster()
     spalte->setContentsMargins(12, 10, 12, 6);
     spalte->setSpacing(8);
 
-    // Kopfzeile: Datum, Wochentag, Abstand zu heute und zum Bezugsdatum; rechts das Bild.
+    // Kopfzeile: Datum, Wochentag, Abstand zu heute und zum Bezugsdatum.
     auto* kopf = new QHBoxLayout;
     kopf->setSpacing(10);
     m_bezWochentag = new QLabel(mitte);
@@ -165,12 +165,6 @@ void Main::BaueFenster()
     kopf->addWidget(m_bezWieLange, 0, Qt::AlignVCenter);
     kopf->addSpacing(12);
     kopf->addWidget(m_bezWieLange2, 1, Qt::AlignVCenter);
-    for (const char* name : {"bezPicture", "vbPicture", "vbPicture1", "vbPicture2"}) {
-        auto* bild = new QLabel(mitte);
-        bild->setObjectName(QString::fromLatin1(name));
-        bild->hide();
-        kopf->addWidget(bild);
-    }
     spalte->addLayout(kopf);
 
     // Die Knöpfe zum Blättern.
@@ -222,7 +216,8 @@ void Main::BaueFenster()
         if (!m_laedt)
             m_ansicht->setzeGeaendert(true);
     });
-    spalte->addWidget(m_text, 1);
+    // Darüber, wenn der Tag eins hat, das Bild (MainBild.cpp).
+    spalte->addWidget(BaueBildband(mitte), 1);
 
     // Stimmung (sichtbar nur, wenn das Barometer des Karnelios an ist).
     auto* stimmung = new QHBoxLayout;
@@ -775,6 +770,7 @@ void Main::LeseEinstellungen()
     FensterPlatz(this);
     AutoFormat = Einstellungen::AutoFormat.lies();
     FontAutoSize = int(qint16(Einstellungen::FontAutoSize.lies()));
+    m_bildAnteil = Einstellungen::BildHoehe.lies();
     BildAnzeigeEinstellen(Einstellungen::BildAnzeigen.lies());
     SchriftAusText(m_text, Einstellungen::Schrift.liesOder(SchriftAlsText(m_text)),
                    QStringLiteral("Alles"));
@@ -787,6 +783,7 @@ void Main::SichereEinstellungen()
     bool ok = SichereFensterPlatz(this);
     ok = Einstellungen::AutoFormat.schreibe(AutoFormat) && ok;
     ok = Einstellungen::FontAutoSize.schreibe(FontAutoSize) && ok;
+    ok = SichereBildEinstellungen() && ok;
     // "Barometer" nur, wenn er sich geändert hat: ein fehlender Schlüssel bleibt "aus".
     const QString name = sitzung().tagebuch.name;
     if (!name.isEmpty() && BarometerAn(name) != m_barometer)
@@ -846,7 +843,7 @@ void Main::Form_Resize()
         if (f != m_text->font())
             m_text->setFont(f);
     }
-    ZeigeBild();
+    PasseBildAn();
 }
 
 // ---------------------------------------------------------------------------------------

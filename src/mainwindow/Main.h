@@ -22,12 +22,14 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QSlider;
+class QSplitter;
 class QTimer;
 class QToolBar;
 
 namespace Karnelio {
 
 class Fernsteuerung;
+class Bildband;
 class Menues;
 
 // Das Programm endet nur ausdrücklich (Beenden, Sitzungsende, aufgegebene Startfrage), nie,
@@ -196,9 +198,7 @@ private:
     bool SichereStimmung(bool still);
     void LaufStimmung_Change();
     void BeschrifteStimmung();
-    void ZeigeBild() {}
     void ZuletztListe();
-    void BildAnzeigeEinstellen(int) {}
 
     QPlainTextEdit* m_text = nullptr;
     QLabel* m_bezDatum = nullptr;
@@ -240,6 +240,27 @@ public:
 private:
     QString m_bezugText;             // leer: beim nächsten Laden neu lesen
     QString m_bezugDatum;
+
+    // Bilder je Tag (MainBild.cpp).
+public:
+    void ZeigeBild();
+    void BildZuordnen();
+    void BildLoesen();
+    void mnuBildAnzeigen_Click();   // Qt hat das Häkchen schon umgestellt
+    bool BildAnzeigen() const;
+
+private:
+    QWidget* BaueBildband(QWidget* eltern);
+    void BildAnzeigeEinstellen(int wert);
+    bool BildBefehleFrei() const;
+    void ZeigeBildband(bool sichtbar);
+    void PasseBildAn();
+    bool SichereBildEinstellungen();
+    void MeldeBildfehler(const QString& text);
+    Bildband* m_bildband = nullptr;
+    QSplitter* m_bildTeiler = nullptr;
+    QString m_bildOrdner;            // Ordner der letzten Wahl, für diesen Lauf
+    int m_bildAnteil = 35;           // Höhe des Bildbands in Prozent (BildHöhe)
 };
 
 } // namespace Karnelio

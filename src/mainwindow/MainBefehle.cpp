@@ -128,6 +128,9 @@ void Main::BaueBefehle()
     m.verbinde(QStringLiteral("mnuDayInf"), [this] { mnuDayInf_Click(); });
     m.verbinde(QStringLiteral("PulKennwortschutz"), [this] { PulKennwortschutz_Click(); });
     m.verbinde(QStringLiteral("mnuMakeRnd"), [this] { mnuMakeRnd_Click(); });
+    m.verbinde(QStringLiteral("mnuBildZuordnen"), [this] { BildZuordnen(); });
+    m.verbinde(QStringLiteral("mnuBildZuordnenLöschen"), [this] { BildLoesen(); });
+    m.verbinde(QStringLiteral("mnuBildAnzeigen"), [this] { mnuBildAnzeigen_Click(); });
     // Statistik, Tagesliste und Monatsblatt: vorher den gezeigten Tag sichern.
     m.verbinde(QStringLiteral("PulStatistik"), [this] {
         if (SichereTag())

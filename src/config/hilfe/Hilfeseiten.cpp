@@ -25,6 +25,7 @@ QString HilfeseiteFuer(const QString& fenstername)
             {"Ersetzen", "ersetzen.html"},       {"Text ersetzen", "ersetzen.html"},
             {"Setup", "einstellungen.html"},     {"Einstellungen", "einstellungen.html"},
             {"Textverarbeitung", "textverarbeitung.html"},
+            {"Bildband", "bilder.html"},         {"Bild-Verknüpfung herstellen", "bilder.html"},
         };
         QHash<QString, QString> h;
         for (const auto& e : liste)
