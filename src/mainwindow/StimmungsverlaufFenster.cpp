@@ -236,8 +236,11 @@ void Stimmungsverlauf::Zeichne()
     m_reihe->replace(punkte);
     // Einzelne Punkte sieht man nur als Marke; bei dichter Kurve stören sie.
     m_reihe->setPointsVisible(m_punkte.size() <= std::max(1, m_spalten / 8));
-    const double links = AchsenWert(double(m_von.toJulianDay()) - 0.5);
-    const double rechts = AchsenWert(double(m_bis.toJulianDay()) + 0.5);
+    // Die Achse reicht vom ersten bis zum letzten Tag des Zeitraums (so zeigen ihre Enden genau
+    // diese Daten); ein einzelner Tag bekommt einen halben Tag Rand je Seite.
+    const double rand = m_von == m_bis ? 0.5 : 0.0;
+    const double links = AchsenWert(double(m_von.toJulianDay()) - rand);
+    const double rechts = AchsenWert(double(m_bis.toJulianDay()) + rand);
     m_null->replace({QPointF(links, 0), QPointF(rechts, 0)});
     m_x->setRange(QDateTime::fromMSecsSinceEpoch(qint64(links)), QDateTime::fromMSecsSinceEpoch(qint64(rechts)));
     m_x->setTickCount(std::clamp(m_spalten / 110 + 1, 2, 10));
