@@ -450,13 +450,9 @@ bool SchreibeIni(const QString& datei, const QString& abschnitt, const QString& 
         return true;
 
     const bool ok = SchreibeAtomar(pfad, neu).ok();
-    // Nie die alte Fassung weiterverwenden. Die neue gilt als jung: das nächste Lesen
-    // vergleicht sie Byte für Byte mit der Platte, ehe es sie verwendet.
+    // Nie die alte Fassung weiterverwenden; die neue zerlegt erst das nächste Lesen (ein
+    // Programm, das nur schreibt, braucht sie nie, und große Dateien kosten das Meiste hier).
     z.dateien.remove(pfad);
-    if (ok) {
-        if (const std::optional<Stand> stand = StandVon(pfad))
-            z.dateien.insert(pfad, {*stand, Zerlege(neu), false});
-    }
     return ok;
 }
 
