@@ -156,6 +156,7 @@ std::shared_ptr<Inhalt> Zerlege(QByteArray bytes)
     const char* b = d->bytes.constData();
     const qsizetype n = d->bytes.size();
     int aktuell = -1;          // Index des Abschnitts, dessen Schlüssel gerade gelten
+    std::vector<qsizetype> schluesselJeAbschnitt;
 
     while (pos < n) {
         const void* nl = std::memchr(b + pos, '\n', size_t(n - pos));
@@ -193,6 +194,7 @@ std::shared_ptr<Inhalt> Zerlege(QByteArray bytes)
                     s.kopf = nr;
                     aktuell = int(d->abschnitte.size());
                     d->abschnitte.push_back(std::move(s));
+                    schluesselJeAbschnitt.push_back(0);
                     d->abschnittNr.insert(klein, aktuell);
                 }
                 d->zeilen.push_back(z);
@@ -211,29 +213,43 @@ std::shared_ptr<Inhalt> Zerlege(QByteArray bytes)
                 if (ke > a) {
                     z.schluesselEnde = ke;
                     if (aktuell >= 0) {
-                        Abschnitt& s = d->abschnitte[size_t(aktuell)];
-                        s.letzterSchluessel = nr;
-                        // Ein Schlüsselzeile hat nie die Nummer 0 (davor steht der Kopf): 0 heißt neu.
-                        qsizetype& erste = s.schluessel[d->text(a, ke).toLower()];
-                        if (erste == 0) {
-                            erste = nr;
-                            qsizetype wa = q + 1;
-                            qsizetype we = e;
-                            while (wa < we && IstLeer(b[wa]))
-                                ++wa;
-                            if (we - wa >= 2 && (b[wa] == '"' || b[wa] == '\'') && b[we - 1] == b[wa]) {
-                                ++wa;
-                                --we;
-                            }
-                            z.wertAnfang = wa;
-                            z.wertEnde = we;
-                            z.abschnitt = aktuell;
+                        d->abschnitte[size_t(aktuell)].letzterSchluessel = nr;
+                        ++schluesselJeAbschnitt[size_t(aktuell)];
+                        qsizetype wa = q + 1;
+                        qsizetype we = e;
+                        while (wa < we && IstLeer(b[wa]))
+                            ++wa;
+                        if (we - wa >= 2 && (b[wa] == '"' || b[wa] == '\'') && b[we - 1] == b[wa]) {
+                            ++wa;
+                            --we;
                         }
+                        z.wertAnfang = wa;
+                        z.wertEnde = we;
+                        z.abschnitt = aktuell;   // vorläufig: ein späteres Vorkommen fällt unten weg
                     }
                 }
             }
         }
         d->zeilen.push_back(z);
+    }
+
+    // Die Schlüssel erst jetzt in die Tabellen, deren Größe dann feststeht (ein Abschnitt mit
+    // zehntausenden Schlüsseln wüchse sonst in vielen Schritten). Je Schlüssel gilt das erste
+    // Vorkommen; eine Schlüsselzeile hat nie die Nummer 0 (davor steht der Kopf): 0 heißt neu.
+    for (size_t i = 0; i < d->abschnitte.size(); ++i)
+        d->abschnitte[i].schluessel.reserve(schluesselJeAbschnitt[i]);
+    for (size_t nr = 0; nr < d->zeilen.size(); ++nr) {
+        Zeile& z = d->zeilen[nr];
+        if (z.abschnitt < 0)
+            continue;
+        qsizetype a = z.anfang;
+        while (a < z.schluesselEnde && IstLeer(b[a]))
+            ++a;
+        qsizetype& erste = d->abschnitte[size_t(z.abschnitt)].schluessel[d->text(a, z.schluesselEnde).toLower()];
+        if (erste == 0)
+            erste = qsizetype(nr);
+        else
+            z.abschnitt = -1;
     }
     return d;
 }
