@@ -168,6 +168,16 @@ QString DatumAlsText(const QDate& datum)
 {
     if (!datum.isValid())
         return QString();
+    int t, m, j;
+    datum.getDate(&j, &m, &t);
+    if (j >= 1 && j <= 9999) {
+        // Ziffer für Ziffer: Listen über viele Tage schreiben ein Datum je Zeile.
+        const char16_t z[10] = {char16_t(u'0' + t / 10), char16_t(u'0' + t % 10), u'.',
+                                char16_t(u'0' + m / 10), char16_t(u'0' + m % 10), u'.',
+                                char16_t(u'0' + j / 1000), char16_t(u'0' + j / 100 % 10),
+                                char16_t(u'0' + j / 10 % 10), char16_t(u'0' + j % 10)};
+        return QString(reinterpret_cast<const QChar*>(z), 10);
+    }
     return QStringLiteral("%1.%2.%3")
         .arg(datum.day(), 2, 10, QLatin1Char('0'))
         .arg(datum.month(), 2, 10, QLatin1Char('0'))

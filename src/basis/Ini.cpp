@@ -116,6 +116,9 @@ struct Zeile {
     qsizetype laenge = 0;          // ohne Zeilenende
     qsizetype naechste = 0;        // erstes Byte der folgenden Zeile
     qsizetype schluesselEnde = -1; // bei Schlüsselzeilen: Ende des Schlüssels (vor Blanks und "=")
+    qsizetype wertAnfang = 0;      // bei Schlüsselzeilen: der Wert ohne Blanks und Anführungszeichen
+    qsizetype wertEnde = 0;
+    int abschnitt = -1;            // Index in Inhalt::abschnitte, wenn der Schlüssel dort gilt
 };
 
 struct Abschnitt {
@@ -131,19 +134,15 @@ struct Inhalt {
     std::vector<Zeile> zeilen;
     std::vector<Abschnitt> abschnitte;     // nur der erste Abschnitt jedes Namens
     QHash<QString, int> abschnittNr;       // klein geschrieben -> Index in abschnitte
-    QHash<QString, QString> werte;         // "abschnitt\0schlüssel" klein -> Wert (gekürzt)
 
     QString text(qsizetype von, qsizetype bis) const
     {
         const QByteArray teil = QByteArray::fromRawData(bytes.constData() + von, bis - von);
         return utf8 ? QString::fromUtf8(teil) : AusAnsi(teil);
     }
+    // Der Wert einer Schlüsselzeile, gekürzt wie beim Lesen; erst beim Nachschlagen gebildet.
+    QString wert(const Zeile& z) const { return Gekuerzt(text(z.wertAnfang, z.wertEnde)); }
 };
-
-QString Suchschluessel(const QString& abschnittKlein, const QString& schluesselKlein)
-{
-    return abschnittKlein + QChar(0) + schluesselKlein;
-}
 
 std::shared_ptr<Inhalt> Zerlege(QByteArray bytes)
 {
@@ -157,7 +156,7 @@ std::shared_ptr<Inhalt> Zerlege(QByteArray bytes)
     const char* b = d->bytes.constData();
     const qsizetype n = d->bytes.size();
     int aktuell = -1;          // Index des Abschnitts, dessen Schlüssel gerade gelten
-    QString aktuellKlein;
+    std::vector<qsizetype> schluesselJeAbschnitt;
 
     while (pos < n) {
         const void* nl = std::memchr(b + pos, '\n', size_t(n - pos));
@@ -195,8 +194,8 @@ std::shared_ptr<Inhalt> Zerlege(QByteArray bytes)
                     s.kopf = nr;
                     aktuell = int(d->abschnitte.size());
                     d->abschnitte.push_back(std::move(s));
+                    schluesselJeAbschnitt.push_back(0);
                     d->abschnittNr.insert(klein, aktuell);
-                    aktuellKlein = klein;
                 }
                 d->zeilen.push_back(z);
                 continue;
@@ -214,27 +213,43 @@ std::shared_ptr<Inhalt> Zerlege(QByteArray bytes)
                 if (ke > a) {
                     z.schluesselEnde = ke;
                     if (aktuell >= 0) {
-                        Abschnitt& s = d->abschnitte[size_t(aktuell)];
-                        s.letzterSchluessel = nr;
-                        const QString schluessel = d->text(a, ke).toLower();
-                        if (!s.schluessel.contains(schluessel)) {
-                            s.schluessel.insert(schluessel, nr);
-                            qsizetype wa = q + 1;
-                            qsizetype we = e;
-                            while (wa < we && IstLeer(b[wa]))
-                                ++wa;
-                            if (we - wa >= 2 && (b[wa] == '"' || b[wa] == '\'') && b[we - 1] == b[wa]) {
-                                ++wa;
-                                --we;
-                            }
-                            d->werte.insert(Suchschluessel(aktuellKlein, schluessel),
-                                            Gekuerzt(d->text(wa, we)));
+                        d->abschnitte[size_t(aktuell)].letzterSchluessel = nr;
+                        ++schluesselJeAbschnitt[size_t(aktuell)];
+                        qsizetype wa = q + 1;
+                        qsizetype we = e;
+                        while (wa < we && IstLeer(b[wa]))
+                            ++wa;
+                        if (we - wa >= 2 && (b[wa] == '"' || b[wa] == '\'') && b[we - 1] == b[wa]) {
+                            ++wa;
+                            --we;
                         }
+                        z.wertAnfang = wa;
+                        z.wertEnde = we;
+                        z.abschnitt = aktuell;   // vorläufig: ein späteres Vorkommen fällt unten weg
                     }
                 }
             }
         }
         d->zeilen.push_back(z);
+    }
+
+    // Die Schlüssel erst jetzt in die Tabellen, deren Größe dann feststeht (ein Abschnitt mit
+    // zehntausenden Schlüsseln wüchse sonst in vielen Schritten). Je Schlüssel gilt das erste
+    // Vorkommen; eine Schlüsselzeile hat nie die Nummer 0 (davor steht der Kopf): 0 heißt neu.
+    for (size_t i = 0; i < d->abschnitte.size(); ++i)
+        d->abschnitte[i].schluessel.reserve(schluesselJeAbschnitt[i]);
+    for (size_t nr = 0; nr < d->zeilen.size(); ++nr) {
+        Zeile& z = d->zeilen[nr];
+        if (z.abschnitt < 0)
+            continue;
+        qsizetype a = z.anfang;
+        while (a < z.schluesselEnde && IstLeer(b[a]))
+            ++a;
+        qsizetype& erste = d->abschnitte[size_t(z.abschnitt)].schluessel[d->text(a, z.schluesselEnde).toLower()];
+        if (erste == 0)
+            erste = qsizetype(nr);
+        else
+            z.abschnitt = -1;
     }
     return d;
 }
@@ -365,13 +380,13 @@ QString LeseIni(const QString& datei, const QString& abschnitt, const QString& s
         auto& z = speicher();
         QMutexLocker sperre(&z.mutex);
         const std::shared_ptr<const Inhalt> inhalt = Geparst(pfad);
-        const QString* gefunden = nullptr;
+        qsizetype zeile = -1;
         if (inhalt && !schluesselKlein.isEmpty()) {
-            const auto it = inhalt->werte.constFind(Suchschluessel(abschnittKlein, schluesselKlein));
-            if (it != inhalt->werte.constEnd())
-                gefunden = &*it;
+            const auto nr = inhalt->abschnittNr.constFind(abschnittKlein);
+            if (nr != inhalt->abschnittNr.constEnd())
+                zeile = inhalt->abschnitte[size_t(*nr)].schluessel.value(schluesselKlein, -1);
         }
-        wert = gefunden ? *gefunden : FuerDatei(vorgabe);
+        wert = zeile >= 0 ? inhalt->wert(inhalt->zeilen[size_t(zeile)]) : FuerDatei(vorgabe);
     }
     wert = Gekuerzt(wert);
     wert.replace(QLatin1String("**"), QLatin1String("\r\n"));
@@ -451,13 +466,9 @@ bool SchreibeIni(const QString& datei, const QString& abschnitt, const QString& 
         return true;
 
     const bool ok = SchreibeAtomar(pfad, neu).ok();
-    // Nie die alte Fassung weiterverwenden. Die neue gilt als jung: das nächste Lesen
-    // vergleicht sie Byte für Byte mit der Platte, ehe es sie verwendet.
+    // Nie die alte Fassung weiterverwenden; die neue zerlegt erst das nächste Lesen (ein
+    // Programm, das nur schreibt, braucht sie nie, und große Dateien kosten das Meiste hier).
     z.dateien.remove(pfad);
-    if (ok) {
-        if (const std::optional<Stand> stand = StandVon(pfad))
-            z.dateien.insert(pfad, {*stand, Zerlege(neu), false});
-    }
     return ok;
 }
 
@@ -498,21 +509,19 @@ QList<QPair<QString, QString>> LeseIniAbschnitt(const QString& datei, const QStr
     const auto nr = inhalt->abschnittNr.constFind(abschnittKlein);
     if (nr == inhalt->abschnittNr.constEnd())
         return paare;
+    // In der Reihenfolge der Datei: die Zeilen vom Kopf bis zur letzten Schlüsselzeile, die in
+    // diesem Abschnitt gelten (je Schlüssel das erste Vorkommen wie bei LeseIni).
     const Abschnitt& s = inhalt->abschnitte[size_t(*nr)];
-    // In der Reihenfolge der Datei; je Schlüssel gilt das erste Vorkommen wie bei LeseIni.
-    std::vector<std::pair<qsizetype, QString>> zeilen;
-    zeilen.reserve(size_t(s.schluessel.size()));
-    for (auto it = s.schluessel.constBegin(); it != s.schluessel.constEnd(); ++it)
-        zeilen.emplace_back(it.value(), it.key());
-    std::sort(zeilen.begin(), zeilen.end());
-    paare.reserve(qsizetype(zeilen.size()));
+    paare.reserve(s.schluessel.size());
     const char* b = inhalt->bytes.constData();
-    for (const auto& [zeilenNr, klein] : zeilen) {
-        const Zeile& zl = inhalt->zeilen[size_t(zeilenNr)];
+    for (qsizetype i = s.kopf + 1; i <= s.letzterSchluessel; ++i) {
+        const Zeile& zl = inhalt->zeilen[size_t(i)];
+        if (zl.abschnitt != *nr)
+            continue;
         qsizetype a = zl.anfang;
         while (a < zl.schluesselEnde && IstLeer(b[a]))
             ++a;
-        QString wert = inhalt->werte.value(Suchschluessel(abschnittKlein, klein));
+        QString wert = inhalt->wert(zl);
         wert.replace(QLatin1String("**"), QLatin1String("\r\n"));
         paare.append({inhalt->text(a, zl.schluesselEnde), wert});
     }

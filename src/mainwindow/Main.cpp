@@ -385,6 +385,7 @@ void Main::OeffneKarnelio(const QDate& datum)
     if (s.tagebuch.offen())
         setWindowTitle(Fenstertitel(beschreibung, name));
     ZeigeBarometer();
+    emit stimmungenGeaendert();
     m_bezugText.clear();
     m_bezDatum->setText(DatumAlsText(datum));
     ZeigeTag();
@@ -589,22 +590,38 @@ bool Main::SichereStimmung(bool still)
     if (!m_stimmungBewegt || name.isEmpty() || sitzung().tagebuch.nurLesen || m_ansicht->gesperrt())
         return true;
     const int v = m_laufStimmung->value();
-    const GeleseneStimmung bisher = LiesStimmung(name, m_ansicht->datum());
-    if (bisher.genau && bisher.wert == v)
-        return true;
-    if (SchreibeStimmung(name, m_ansicht->datum(), v))
-        return true;
-    if (!still && !m_ohneMeldungen) {
+    for (;;) {
+        const GeleseneStimmung bisher = LiesStimmung(name, m_ansicht->datum());
+        if ((bisher.genau && bisher.wert == v) || SchreibeStimmung(name, m_ansicht->datum(), v)) {
+            m_stimmungBewegt = false;
+            emit stimmungenGeaendert();
+            return true;
+        }
+        // Nicht gespeichert: der Wert bleibt am Regler und wird beim nächsten Sichern wieder
+        // versucht; aufgegeben wird er nur auf ausdrücklichen Wunsch (Ignorieren).
+        if (still || m_ohneMeldungen)
+            return false;
         Ton(QStringLiteral("#SystemExclamation"));
         Meldung m;
         m.titel = QStringLiteral("Karnelio, Stimmung nicht gespeichert");
         m.text = QStringLiteral("Die Stimmung vom %1 konnte nicht in »%2« gespeichert werden. Ist der "
-                                "Datenträger voll oder die Datei schreibgeschützt?")
+                                "Datenträger voll oder die Datei schreibgeschützt?\n\n"
+                                "Wiederholen versucht es noch einmal. Abbrechen bleibt auf diesem Tag, "
+                                "die Stimmung bleibt eingestellt. Ignorieren gibt die Stimmung dieses "
+                                "Tages auf.")
                      .arg(m_ansicht->datumText(), QDir::toNativeSeparators(StimmungDatei()));
+        m.knoepfe = Knoepfe::AbbruchWiederholenIgnorieren;
         m.symbol = Symbol::Ausruf;
-        dialoge().zeige(m);
+        const Antwort a = dialoge().zeige(m);
+        m_fehlerGemeldet = true;
+        if (a == Antwort::Wiederholen)
+            continue;
+        if (a == Antwort::Ignorieren) {
+            m_stimmungBewegt = false;
+            return true;
+        }
+        return false;
     }
-    return false;
 }
 
 void Main::ZeigeKopfzeile()
@@ -625,18 +642,21 @@ bool Main::SichereTag(bool still)
     // Ein beschädigter Tag wird nur ersetzt, wenn sein Text wirklich anders ist: sonst blieben
     // von den falschen Bytes nur die Ersatzzeichen.
     if (m_ansicht->unveraendertBeschaedigt(m_text->toPlainText())) {
-        SichereStimmung(still);
-        m_ansicht->setzeGeaendert(false);
-        return true;
+        const bool stimmung = SichereStimmung(still);
+        m_ansicht->setzeGeaendert(!stimmung);
+        if (!stimmung)
+            m_letzteFehlerantwort = Antwort::Abbruch;
+        ZeigeUngesichert();
+        return stimmung;
     }
     if (m_sichert)
         return false;
     m_sichert = true;
     Sanduhr sanduhr;
-    SichereStimmung(still);
+    m_letzteFehlerantwort = Antwort::Keine;
+    const bool stimmung = SichereStimmung(still);
     const QString inhalt = OhneEndblanks(TagAusTextfeld(m_text->toPlainText()));
     bool ok = false;
-    m_letzteFehlerantwort = Antwort::Keine;
     for (;;) {
         const Schreibergebnis r = m_ansicht->schreibe(inhalt);
         if (r.ok) {
@@ -654,11 +674,17 @@ bool Main::SichereTag(bool still)
         if (a != Antwort::Wiederholen)
             break;
     }
-    if (ok)
+    // Eine nicht gespeicherte Stimmung hält den Tag offen, auch wenn der Text gespeichert ist:
+    // wer den Tag verlassen will, bleibt auf ihm (wie nach Abbrechen beim Text).
+    if (!stimmung) {
+        m_ansicht->setzeGeaendert(true);
+        m_letzteFehlerantwort = Antwort::Abbruch;
+    }
+    if (ok && stimmung)
         m_fehlerGemeldet = false;
     ZeigeUngesichert();
     m_sichert = false;
-    return ok;
+    return ok && stimmung;
 }
 
 bool Main::SichereBeimSitzungsende()

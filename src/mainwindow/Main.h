@@ -140,6 +140,10 @@ public:
     QLabel* Statusfeld(const QString& schluessel) const;
     void ZeigeStatus(const QString& text);
 
+signals:
+    // Gespeicherte Stimmungen haben sich geändert (eine gesichert, ein anderer Karnelio offen).
+    void stimmungenGeaendert();
+
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;

@@ -20,6 +20,7 @@
 #include "mainwindow/Menues.h"
 #include "mainwindow/MonatsblattFenster.h"
 #include "mainwindow/StatistFenster.h"
+#include "mainwindow/StimmungsverlaufFenster.h"
 #include "mainwindow/TageslisteFenster.h"
 #include "mainwindow/Stichworte.h"
 #include "mainwindow/Suchen.h"
@@ -143,6 +144,11 @@ void Main::BaueBefehle()
     m.verbinde(QStringLiteral("PulMonatsTabelle"), [this] {
         if (const std::optional<QDate> d = WaehleTagImMonatsblatt(GezeigtesDatum(), this))
             SetzeDatum(*d);
+    });
+    // Der Stimmungsverlauf bleibt offen; eine eben bewegte Stimmung wird vorher gesichert.
+    m.verbinde(QStringLiteral("mnuStimmungsverlauf"), [this] {
+        SichereTag();
+        ZeigeStimmungsverlauf(*this);
     });
     m.verbinde(QStringLiteral("mnuLesezeichen"), [this] { mnuLesezeichen_Click(); });
     m.verbinde(QStringLiteral("mnuStichWorteinfg"), [this] { mnuStichWorteinfg_Click(); });

@@ -17,11 +17,22 @@ QString Schluessel(const QDate& tag)
 }
 
 // "dd.mm.yyyy" genau so, sonst ungültig (kein nachsichtiges Lesen: "Barometer" ist kein Tag).
+// Von Hand zerlegt: QDate::fromString mit Muster kostete bei 30000 Tagen das Meiste der Zeit.
 QDate TagAusSchluessel(const QString& s)
 {
     if (s.size() != 10 || s.at(2) != QLatin1Char('.') || s.at(5) != QLatin1Char('.'))
         return {};
-    return QDate::fromString(s, QStringLiteral("dd.MM.yyyy"));
+    int teil[3] = {0, 0, 0};
+    const int anfang[3] = {0, 3, 6};
+    const int laenge[3] = {2, 2, 4};
+    for (int t = 0; t < 3; ++t)
+        for (int i = anfang[t]; i < anfang[t] + laenge[t]; ++i) {
+            const char16_t z = s.at(i).unicode();
+            if (z < u'0' || z > u'9')
+                return {};
+            teil[t] = teil[t] * 10 + (z - u'0');
+        }
+    return QDate::isValid(teil[2], teil[1], teil[0]) ? QDate(teil[2], teil[1], teil[0]) : QDate();
 }
 
 } // namespace

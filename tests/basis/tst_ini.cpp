@@ -91,6 +91,36 @@ private slots:
                  QStringLiteral("5"));
     }
 
+    // Ein ganzer Abschnitt in einem Lesen liest wie LeseIni: Reihenfolge der Datei, je
+    // Schlüssel (ohne Rücksicht auf die Schreibweise) das erste Vorkommen, vom doppelten
+    // Abschnitt nichts, Anführungszeichen weg, "**" als Zeilenumbruch, Anmerkungen und
+    // Zeilen ohne "=" übergangen; danach stimmt LeseIni mit jedem Paar überein.
+    void abschnittInEinemLesen()
+    {
+        const QString datei = umgebung->programmordner() + QStringLiteral("/Abschnitt.Ini");
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Andere]\r\nA=0\r\n[Txt]\r\n  B = 2 \r\n; C=3\r\nohne Gleich\r\nA=\"1\"\r\n"
+                "b=zweites\r\n[Leer\r\nD=eins**zwei\r\n[Zwischen]\r\nE=5\r\n[txt]\r\nF=6\r\n"
+                "[Andere]\r\nG=7\r\n");
+        f.close();
+        const QList<QPair<QString, QString>> soll{{QStringLiteral("B"), QStringLiteral("2")},
+                                                  {QStringLiteral("A"), QStringLiteral("1")},
+                                                  {QStringLiteral("D"), QStringLiteral("eins\r\nzwei")}};
+        const auto paare = LeseIniAbschnitt(datei, QStringLiteral("TXT"));
+        QCOMPARE(paare, soll);
+        for (const auto& [schluessel, wert] : paare)
+            QCOMPARE(LeseIni(datei, QStringLiteral("Txt"), schluessel), wert);
+        QCOMPARE(LeseIni(datei, QStringLiteral("Txt"), QStringLiteral("b")), QStringLiteral("2"));
+        QCOMPARE(LeseIni(datei, QStringLiteral("Txt"), QStringLiteral("F"), QStringLiteral("-")), QStringLiteral("-"));
+        QCOMPARE(LeseIniAbschnitt(datei, QStringLiteral("Andere")).size(), 1);
+        QVERIFY(LeseIniAbschnitt(datei, QStringLiteral("Fehlt")).isEmpty());
+        // Ein neuer Schlüssel folgt der letzten Schlüsselzeile und ist danach im Abschnitt.
+        QVERIFY(SchreibeIni(datei, QStringLiteral("Txt"), QStringLiteral("H"), QStringLiteral("8")));
+        QCOMPARE(LeseIniAbschnitt(datei, QStringLiteral("Txt")).last(),
+                 (QPair<QString, QString>{QStringLiteral("H"), QStringLiteral("8")}));
+    }
+
     void dateinamen_data()
     {
         QTest::addColumn<QString>("datei");

@@ -3,8 +3,10 @@
 #include "basis/Ini.h"
 #include "config/Sitzung.h"
 #include "mainwindow/Main.h"
+#include "testhilfe/KleinePlatte.h"
 #include "testhilfe/Testfall.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -146,6 +148,58 @@ private slots:
         QCOMPARE(regler()->value(), -7);
         fenster->close();
         QCOMPARE(stimmungIni(), ini);
+    }
+
+    // Volle Platte: die Stimmung lässt sich nicht schreiben, der (kleine) Text schon. Der
+    // Benutzer erfährt es; Abbrechen bleibt auf dem Tag mit dem eingestellten Wert, der beim
+    // nächsten Sichern gespeichert wird; Ignorieren gibt nur die Stimmung auf.
+    void stimmungAufVollerPlatte_data()
+    {
+        QTest::addColumn<int>("nummer");
+        QTest::newRow("Abbrechen") << int(Antwort::Abbruch);
+        QTest::newRow("Ignorieren") << int(Antwort::Ignorieren);
+    }
+    void stimmungAufVollerPlatte()
+    {
+        QFETCH(int, nummer);
+        const Antwort antwort = Antwort(nummer);
+        KleinePlatte platte(umgebung->programmordner());
+        if (!platte.eingehaengt())
+            QSKIP(qPrintable(platte.grund()));
+        umgebung->schreibeDatei(QStringLiteral("Info.Txt"), "Mein Tagebuch\r\n");
+        // Eine große Datei: ihr Ersatz braucht mehr Platz, als frei bleibt.
+        QByteArray ini = "[Txt]\r\nBarometer=1\r\n";
+        for (QDate d(1950, 1, 1); d < QDate(1960, 1, 1); d = d.addDays(1))
+            ini += d.toString(QStringLiteral("dd.MM.yyyy")).toLatin1() + "=1\r\n";
+        umgebung->schreibeDatei(QStringLiteral("Stimmung.Ini"), ini);
+        starte();
+        platte.fuelle(16 * 1024);
+        QTest::keyClicks(text(), "Heute");
+        regler()->setValue(4);
+        umgebung->dialoge().antworte(antwort);
+        tagVor();
+        const QList<Aufruf>& a = umgebung->dialoge().aufrufe();
+        QCOMPARE(a.size(), 1);
+        QCOMPARE(a.first().titel, QStringLiteral("Karnelio, Stimmung nicht gespeichert"));
+        QVERIFY(a.first().text.startsWith(QStringLiteral("Die Stimmung vom 05.01.1997 konnte nicht in »")));
+        QCOMPARE(a.first().knoepfe, Knoepfe::AbbruchWiederholenIgnorieren);
+        QCOMPARE(umgebung->leseDatei(QStringLiteral("1997/19970105.TXT")), QByteArray("Heute"));
+        QCOMPARE(stimmungIni(), ini);
+        if (antwort == Antwort::Ignorieren) {
+            QCOMPARE(fenster->GezeigtesDatum(), QDate(1997, 1, 6));
+            return;
+        }
+        // Abbrechen: auf dem Tag, der Wert bleibt, der Tag gilt als ungesichert.
+        QCOMPARE(fenster->GezeigtesDatum(), QDate(1997, 1, 5));
+        QCOMPARE(label("BezDatum")->text(), QStringLiteral("05.01.1997"));
+        QCOMPARE(regler()->value(), 4);
+        QVERIFY(fenster->Ansicht().geaendert());
+        // Wieder Platz: das nächste Blättern speichert die Stimmung und geht weiter.
+        QVERIFY(QFile::remove(umgebung->programmordner() + QStringLiteral("/.fueller")));
+        tagVor();
+        QCOMPARE(fenster->GezeigtesDatum(), QDate(1997, 1, 6));
+        QVERIFY(stimmungIni().contains("05.01.1997=4\r\n"));
+        QCOMPARE(umgebung->dialoge().aufrufe().size(), 1);
     }
 
     void bezugstextImFenster()

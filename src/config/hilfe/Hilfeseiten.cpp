@@ -26,6 +26,7 @@ QString HilfeseiteFuer(const QString& fenstername)
             {"Setup", "einstellungen.html"},     {"Einstellungen", "einstellungen.html"},
             {"Textverarbeitung", "textverarbeitung.html"},
             {"Bildband", "bilder.html"},         {"Bild-Verknüpfung herstellen", "bilder.html"},
+            {"Stimmungsverlauf", "stimmungsverlauf.html"},
         };
         QHash<QString, QString> h;
         for (const auto& e : liste)
