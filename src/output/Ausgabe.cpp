@@ -1,0 +1,242 @@
+#include "output/Ausgabe.h"
+
+#include "basis/Datum.h"
+#include "store/Tagesindex.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+
+namespace Karnelio {
+
+namespace {
+
+QString Datumstext(const QDate& d)
+{
+    return d.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// Nur Leerzeichen und Zeilenenden: nichts mehr zu drucken.
+bool Leer(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar z) { return z.isSpace(); });
+}
+
+QString OhneFuehrendeLeere(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    return text.mid(i);
+}
+
+} // namespace
+
+QString Tageskopf(const QDate& datum)
+{
+    return Datumstext(datum) + QStringLiteral(", ") + DatumName(QStringLiteral("wt2"), Wochentag(datum));
+}
+
+Laufergebnis DurchlaufeTage(const QDate& von, const QDate& bis, const Druckoptionen& optionen,
+                            const Tagesquelle& quelle, const Laufmelder& melder,
+                            const std::function<void(const QDate&, const QString& text)>& tu)
+{
+    Laufergebnis e;
+    if (!von.isValid() || !bis.isValid() || von > bis)
+        return e;
+    const bool jederTag = optionen.alleTage && optionen.filter.isEmpty();
+    const QString filter = optionen.filter.toLower();
+
+    // Ohne "alle Tage" genügen die Tage mit Tagesdatei: der Index, nicht jeder Kalendertag.
+    QVector<qint32> tage;
+    if (!jederTag) {
+        const qint32 a = Tagesschluessel(von), b = Tagesschluessel(bis);
+        auto anfang = std::lower_bound(quelle.tage.cbegin(), quelle.tage.cend(), a);
+        auto ende = std::upper_bound(anfang, quelle.tage.cend(), b);
+        tage = QVector<qint32>(anfang, ende);
+        tage.erase(std::unique(tage.begin(), tage.end()), tage.end());
+    }
+    const qint64 alle = jederTag ? von.daysTo(bis) + 1 : tage.size();
+
+    QElapsedTimer uhr;
+    uhr.start();
+    for (qint64 i = 0; i < alle; ++i) {
+        const QDate d = jederTag ? von.addDays(i) : DatumAusSchluessel(tage.at(i));
+        if (!d.isValid())
+            continue;
+        const GelesenerTag t = quelle.lies(d);
+        if (t.status != Lesestatus::Ok) {
+            e.ungelesen.append(d);
+        } else if ((!t.text.isEmpty() || jederTag)
+                   && (filter.isEmpty() || t.text.toLower().contains(filter))) {
+            tu(d, t.text);
+            ++e.tage;
+        }
+        if (melder && uhr.elapsed() >= 50) {
+            uhr.restart();
+            if (!melder(int(qBound(qint64(0), 100 * (i + 1) / alle, qint64(100))))) {
+                e.abgebrochen = i + 1 < alle;
+                break;
+            }
+        }
+    }
+    if (melder && !e.abgebrochen)
+        melder(100);
+    return e;
+}
+
+QString AusgabeKopf(const QDate& von, const QDate& bis)
+{
+    return QStringLiteral("Karnelio vom %1 bis zum %2.\r\n\r\n").arg(Datumstext(von), Datumstext(bis));
+}
+
+QString AusgabeSatz(const QDate& datum, const QString& text)
+{
+    return QStringLiteral("@ ") + Tageskopf(datum) + QStringLiteral(": ") + text + QStringLiteral("\r\n\r\n");
+}
+
+QString MarkdownKopf(const QDate& von, const QDate& bis)
+{
+    return QStringLiteral("# Karnelio vom %1 bis zum %2\n\n").arg(Datumstext(von), Datumstext(bis));
+}
+
+QString MarkdownSatz(const QDate& datum, const QString& text)
+{
+    return QStringLiteral("## ") + Tageskopf(datum) + QStringLiteral("\n\n") + text + QStringLiteral("\n\n");
+}
+
+Laufergebnis DruckeBereich(Seitenbauer& seiten, const QDate& von, const QDate& bis, const Druckoptionen& optionen,
+                           const Tagesquelle& quelle, const Laufmelder& melder)
+{
+    seiten.setzeSchrift(optionen.schrift, optionen.farbe);
+    const double rand = optionen.randMm / 10.0;
+    const double spalte = optionen.einruecken ? rand + seiten.breite(QStringLiteral("31.12.1995, XY  ")) : rand;
+    const double zeile = seiten.zeilenhoehe();
+    const double grenze = seiten.seitenhoehe() - 1.7;
+
+    Laufergebnis e = DurchlaufeTage(von, bis, optionen, quelle, melder, [&](const QDate& d, const QString& text) {
+        if (!seiten.fehler().isEmpty())
+            return;
+        const QString t = text + QStringLiteral("\r\r");
+        const QString kopf = Tageskopf(d);
+        QString rest;
+        if (optionen.einruecken) {
+            seiten.DruckeText(kopf, rand, -1);
+            rest = seiten.DruckeText(t, spalte, -1);
+        } else {
+            rest = seiten.DruckeText(kopf + QStringLiteral(", ") + t, rand, -1);
+        }
+        if (Leer(rest) && seiten.y() + zeile >= grenze)
+            seiten.NeueSeite();
+        while (!Leer(rest)) {
+            seiten.NeueSeite();
+            rest = seiten.DruckeText(OhneFuehrendeLeere(rest), spalte, 0);
+            if (!Leer(rest) || seiten.y() + zeile >= grenze)
+                seiten.NeueSeite();
+        }
+        if (optionen.seiteProTag)
+            seiten.NeueSeite();
+    });
+    if (!seiten.fehler().isEmpty())
+        e.fehler = seiten.fehler();
+    return e;
+}
+
+void DruckeFliesstext(Seitenbauer& seiten, const QString& text, double x)
+{
+    QString rest = seiten.DruckeText(text, x, -1);
+    while (!Leer(rest) && seiten.fehler().isEmpty()) {
+        seiten.NeueSeite();
+        rest = seiten.DruckeText(OhneFuehrendeLeere(rest), x, 0);
+    }
+}
+
+void DruckeAuszug(Seitenbauer& seiten, const QFont& schrift, const QColor& farbe, const QString& datum,
+                  const QString& herkunft, const QString& markierung)
+{
+    QFont fett = schrift;
+    fett.setBold(true);
+    fett.setPointSizeF(schrift.pointSizeF() + 2);
+    seiten.setzeSchrift(fett, farbe);
+    seiten.DruckeText(QStringLiteral("Karnelioauszug\r"), 0, 0);
+    seiten.setzeSchrift(schrift, farbe);
+    seiten.DruckeText(QStringLiteral("vom ") + datum + QStringLiteral(" aus ") + herkunft + QStringLiteral("\r\r"), 0, -1);
+    DruckeFliesstext(seiten, markierung, 0);
+}
+
+void DruckeListe(Seitenbauer& seiten, const QString& ueberschrift, const QStringList& zeilen)
+{
+    const QFont grund = seiten.schrift();
+    QFont fett = grund;
+    fett.setBold(true);
+    seiten.setzeSchrift(fett);
+    seiten.DruckeText(ueberschrift + QStringLiteral("\r\r"), 0, 0);
+    seiten.setzeSchrift(grund);
+    for (const QString& z : zeilen) {
+        // Eine Zeile mit einem Zeilenende darin bleibt eine Zeile.
+        QString eine = z;
+        eine.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        DruckeFliesstext(seiten, eine + QLatin1Char('\r'), 0);
+        if (!seiten.fehler().isEmpty())
+            return;
+    }
+}
+
+void DruckeTabelle(Seitenbauer& seiten, const QString& ueberschrift, const QStringList& kopf,
+                   const QList<QStringList>& zeilen)
+{
+    const QFont grund = seiten.schrift();
+    QFont fett = grund;
+    fett.setBold(true);
+    const int spaltenzahl = int(kopf.size());
+    if (spaltenzahl == 0)
+        return;
+    // Spaltenbreiten nach dem breitesten Eintrag (die Kopfzeile fett).
+    QVector<double> breite(spaltenzahl, 0);
+    seiten.setzeSchrift(fett);
+    for (int s = 0; s < spaltenzahl; ++s)
+        breite[s] = seiten.breite(kopf.at(s));
+    seiten.setzeSchrift(grund);
+    for (const QStringList& z : zeilen)
+        for (int s = 0; s < spaltenzahl && s < z.size(); ++s)
+            breite[s] = qMax(breite[s], seiten.breite(z.at(s)));
+    const double abstand = seiten.breite(QStringLiteral("  "));
+    const double zeile = seiten.zeilenhoehe();
+    const double unten = seiten.seitenhoehe() - 1.5;
+
+    auto druckeZeile = [&](const QStringList& z, double y) {
+        double x = 0;
+        for (int s = 0; s < spaltenzahl; ++s) {
+            const QString zelle = s < z.size() ? z.at(s) : QString();
+            if (s == 0)
+                seiten.DruckeZeile(zelle, x, y);
+            else
+                seiten.DruckeZeile(zelle, x + breite[s], y, true);
+            x += breite[s] + abstand;
+        }
+    };
+    auto seitenkopf = [&](bool mitUeberschrift) {
+        double y = 0;
+        seiten.setzeSchrift(fett);
+        if (mitUeberschrift && !ueberschrift.isEmpty()) {
+            seiten.DruckeZeile(ueberschrift, 0, y);
+            y += 2 * zeile;
+        }
+        druckeZeile(kopf, y);
+        seiten.setzeSchrift(grund);
+        return y + zeile;
+    };
+    double y = seitenkopf(true);
+    for (const QStringList& z : zeilen) {
+        if (y + zeile > unten) {
+            seiten.NeueSeite();
+            y = seitenkopf(false);
+        }
+        druckeZeile(z, y);
+        y += zeile;
+        if (!seiten.fehler().isEmpty())
+            return;
+    }
+}
+
+} // namespace Karnelio

@@ -1,0 +1,96 @@
+#pragma once
+// Drucken und Ausgeben eines Bereichs von Tagen, einer Markierung und von Listen.
+//
+// Hier wird nur gedruckt und Text gebaut: Lesen (mit einer Kennwortfrage), Fortschritt und
+// Abbruch gibt der Aufrufer als Funktionen mit, Meldungen zeigt er selbst.
+
+#include "basis/Einstellung.h"
+#include "output/Seitenbauer.h"
+#include "store/Tagesspeicher.h"
+
+#include <QDate>
+#include <QList>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+
+namespace Karnelio {
+
+namespace Einstellungen {
+inline const Einstellung<bool> DruckenAlleTage{{}, {}, QStringLiteral("DruckenAlleTage"), false};
+inline const Einstellung<bool> DruckenSeiteProTag{{}, {}, QStringLiteral("DruckenSeiteProTag"), false};
+inline const Einstellung<bool> DruckenEinruecken{{}, {}, QStringLiteral("DruckenEinrücken"), true};
+inline const Einstellung<int> DruckenRandLinks{{}, {}, QStringLiteral("DruckenRandLinks"), 10};
+inline const Einstellung<QString> SchriftDruck{{}, {}, QStringLiteral("SchriftDruck"), {}};
+// Der zuletzt gewählte Ordner für "Ausgabe in Datei".
+inline const Einstellung<QString> AusgabeOrdner{{}, {}, QStringLiteral("AusgabeOrdner"), {}};
+// Der gewählte Drucker (Name; leer: der Standarddrucker).
+inline const Einstellung<QString> Drucker{{}, {}, QStringLiteral("Drucker"), {}};
+} // namespace Einstellungen
+
+struct Druckoptionen {
+    bool alleTage = false;       // auch Tage ohne Eintrag (nicht mit Filter)
+    bool seiteProTag = false;    // jeder Tag auf eine eigene Seite
+    bool einruecken = true;      // Datum in eigener Spalte
+    int randMm = 10;             // linker Rand
+    QString filter;              // nur Tage, deren Text dies enthält (ohne Rücksicht auf Groß-/Kleinschreibung)
+    QFont schrift = VorgabeDruckschrift();
+    QColor farbe = Qt::black;
+};
+
+// Woher die Tage kommen: die Schlüssel des Tagesindex (aufsteigend) und das Lesen eines Tages.
+struct Tagesquelle {
+    QVector<qint32> tage;
+    std::function<GelesenerTag(const QDate&)> lies;
+};
+
+// Fortschritt in Prozent, höchstens etwa alle 50 ms gerufen; false bricht den Lauf ab (der
+// Tag in Arbeit wird fertig).
+using Laufmelder = std::function<bool(int prozent)>;
+
+struct Laufergebnis {
+    int tage = 0;                // ausgegebene Tage
+    bool abgebrochen = false;
+    QList<QDate> ungelesen;      // Tage, die sich nicht lesen ließen (nie als leer ausgegeben)
+    QString fehler;              // Drucker oder Datei (leer: kein Fehler)
+};
+
+// "dd.mm.yyyy, Wt" (Wt: Wochentag zweibuchstabig).
+QString Tageskopf(const QDate& datum);
+
+// Geht die Tage von von bis bis durch, wie sie gedruckt und ausgegeben werden, und ruft tu für
+// jeden, der dazugehört. Ohne alleTage (oder mit Filter) nur die Tage des Index.
+Laufergebnis DurchlaufeTage(const QDate& von, const QDate& bis, const Druckoptionen& optionen,
+                            const Tagesquelle& quelle, const Laufmelder& melder,
+                            const std::function<void(const QDate&, const QString& text)>& tu);
+
+// Text der Ausgabe in eine Datei: "Karnelio vom X bis zum Y.", Leerzeile, dann je Tag
+// "@ dd.mm.yyyy, Wt: Text", Zeilenumbruch und Leerzeile (CR LF). ZuAnsiVerlustfrei macht die
+// Bytes daraus.
+QString AusgabeKopf(const QDate& von, const QDate& bis);
+QString AusgabeSatz(const QDate& datum, const QString& text);
+// Die Markdown-Form (UTF-8): "# Karnelio vom X bis zum Y", je Tag "## dd.mm.yyyy, Wt" und der Text.
+QString MarkdownKopf(const QDate& von, const QDate& bis);
+QString MarkdownSatz(const QDate& datum, const QString& text);
+
+// Druckt die Tage von von bis bis auf seiten (Schrift und Farbe aus den Optionen).
+Laufergebnis DruckeBereich(Seitenbauer& seiten, const QDate& von, const QDate& bis, const Druckoptionen& optionen,
+                           const Tagesquelle& quelle, const Laufmelder& melder = {});
+
+// Druckt einen Text über so viele Seiten, wie er braucht (ab x, jede weitere Seite von oben).
+void DruckeFliesstext(Seitenbauer& seiten, const QString& text, double x = 0);
+
+// Die Markierung des Hauptfensters: "Karnelioauszug" fett (2 Punkt größer), "vom DATUM aus
+// HERKUNFT", Leerzeile, dann der Text über so viele Seiten, wie er braucht.
+void DruckeAuszug(Seitenbauer& seiten, const QFont& schrift, const QColor& farbe, const QString& datum,
+                  const QString& herkunft, const QString& markierung);
+
+// Eine Liste mit Überschrift (fett), eine Zeile je Eintrag, über so viele Seiten, wie sie braucht.
+void DruckeListe(Seitenbauer& seiten, const QString& ueberschrift, const QStringList& zeilen);
+
+// Eine Tabelle: Überschrift, fette Kopfzeile (auf jeder Seite wiederholt), Spalten so breit wie
+// ihr breitester Eintrag; Spalten ab der zweiten rechtsbündig (Zahlen).
+void DruckeTabelle(Seitenbauer& seiten, const QString& ueberschrift, const QStringList& kopf,
+                   const QList<QStringList>& zeilen);
+
+} // namespace Karnelio
