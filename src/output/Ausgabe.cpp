@@ -1,5 +1,6 @@
 #include "output/Ausgabe.h"
 
+#include "basis/Ansi.h"
 #include "basis/Datum.h"
 #include "store/Tagesindex.h"
 
@@ -103,6 +104,34 @@ QString MarkdownKopf(const QDate& von, const QDate& bis)
 QString MarkdownSatz(const QDate& datum, const QString& text)
 {
     return QStringLiteral("## ") + Tageskopf(datum) + QStringLiteral("\n\n") + text + QStringLiteral("\n\n");
+}
+
+Ausgabeergebnis BaueAusgabe(Ausgabeform form, const QDate& von, const QDate& bis, const Druckoptionen& optionen,
+                            const Tagesquelle& quelle, const Laufmelder& melder)
+{
+    Ausgabeergebnis e;
+    const bool md = form == Ausgabeform::Markdown;
+    QString text = md ? MarkdownKopf(von, bis) : AusgabeKopf(von, bis);
+    e.lauf = DurchlaufeTage(von, bis, optionen, quelle, melder, [&](const QDate& d, const QString& t) {
+        text += md ? MarkdownSatz(d, t) : AusgabeSatz(d, t);
+    });
+    e.bytes = md ? text.toUtf8() : ZuAnsiVerlustfrei(text);
+    return e;
+}
+
+QString UngeleseneTage(const QList<QDate>& tage)
+{
+    if (tage.isEmpty())
+        return {};
+    QStringList namen;
+    // Eine lesbare Meldung: die ersten zwanzig Tage beim Namen.
+    for (const QDate& d : tage.mid(0, 20))
+        namen.append(Datumstext(d));
+    if (tage.size() > 20)
+        namen.append(QStringLiteral("..."));
+    return (tage.size() == 1 ? QStringLiteral("Ein Tag konnte nicht gelesen werden und fehlt in der Ausgabe: ")
+                             : QStringLiteral("%1 Tage konnten nicht gelesen werden und fehlen in der Ausgabe: ").arg(tage.size()))
+           + namen.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
 Laufergebnis DruckeBereich(Seitenbauer& seiten, const QDate& von, const QDate& bis, const Druckoptionen& optionen,

@@ -73,6 +73,21 @@ QString AusgabeSatz(const QDate& datum, const QString& text);
 QString MarkdownKopf(const QDate& von, const QDate& bis);
 QString MarkdownSatz(const QDate& datum, const QString& text);
 
+enum class Ausgabeform { Text, Markdown };
+
+struct Ausgabeergebnis {
+    Laufergebnis lauf;
+    QByteArray bytes;    // Text: verlustfrei (Windows-1252 oder UTF-8 mit Kennung); Markdown: UTF-8
+};
+
+// Die ganze Ausgabe der Tage von von bis bis in einer der beiden Formen; nach einem Abbruch
+// das bis dahin Gebaute.
+Ausgabeergebnis BaueAusgabe(Ausgabeform form, const QDate& von, const QDate& bis, const Druckoptionen& optionen,
+                            const Tagesquelle& quelle, const Laufmelder& melder = {});
+
+// "Tage konnten nicht gelesen werden: 05.01.1997, 06.01.1997." (leer, wenn keiner fehlt).
+QString UngeleseneTage(const QList<QDate>& tage);
+
 // Druckt die Tage von von bis bis auf seiten (Schrift und Farbe aus den Optionen).
 Laufergebnis DruckeBereich(Seitenbauer& seiten, const QDate& von, const QDate& bis, const Druckoptionen& optionen,
                            const Tagesquelle& quelle, const Laufmelder& melder = {});
