@@ -171,6 +171,38 @@ Laufergebnis DruckeBereich(Seitenbauer& seiten, const QDate& von, const QDate& b
     return e;
 }
 
+QString Druckvorschau(const QDate& ab, const QDate& bis, const Druckoptionen& optionen)
+{
+    if (!ab.isValid() || !bis.isValid() || ab > bis)
+        return {};
+    const qint64 weitere = optionen.seiteProTag ? 0 : qMin<qint64>(ab.daysTo(bis), 99);
+    const QString rand(qRound(optionen.randMm / 10.0 + 1), QLatin1Char(' '));
+    // Zeilen je Tag nach seiner Stelle; eine 0 zeigt einen Tag ohne Eintrag.
+    static const int muster[] = {2, 3, 0, 1, 3, 0, 2, 1};
+    static const QString zeilen[] = {QStringLiteral("xxxx xxx xxxxxx xx xxxxx xxx xxxxxxx"),
+                                     QStringLiteral("xxxxx xx xxxxxxx xxxx xx xxxxx"),
+                                     QStringLiteral("xxx xxxxxx xx xxxx")};
+    QStringList aus;
+    for (qint64 i = 0; i <= weitere; ++i) {
+        const int anzahl = muster[i % 8];
+        if (anzahl == 0 && !optionen.alleTage)
+            continue;
+        const QString kopf = Tageskopf(ab.addDays(i));
+        if (optionen.einruecken) {
+            aus.append(rand + kopf.leftJustified(15, QLatin1Char(' '), true) + (anzahl > 0 ? zeilen[0] : QString()));
+            for (int z = 1; z < anzahl; ++z)
+                aus.append(rand + QString(15, QLatin1Char(' ')) + zeilen[z]);
+        } else {
+            QString absatz = rand + kopf;
+            for (int z = 0; z < anzahl; ++z)
+                absatz += (z == 0 ? QStringLiteral(", ") : QStringLiteral(" ")) + zeilen[z];
+            aus.append(absatz);
+        }
+        aus.append(QString());
+    }
+    return aus.join(QLatin1Char('\n'));
+}
+
 void DruckeFliesstext(Seitenbauer& seiten, const QString& text, double x)
 {
     QString rest = seiten.DruckeText(text, x, -1);
@@ -193,25 +225,38 @@ void DruckeAuszug(Seitenbauer& seiten, const QFont& schrift, const QColor& farbe
     DruckeFliesstext(seiten, markierung, 0);
 }
 
-void DruckeListe(Seitenbauer& seiten, const QString& ueberschrift, const QStringList& zeilen)
+namespace {
+
+// Der Kopf von Listen und Tabellen; danach steht die Lage unter der Leerzeile nach untertitel.
+void DruckeListenkopf(Seitenbauer& seiten, const QString& titel, const QString& untertitel)
 {
     const QFont grund = seiten.schrift();
     QFont fett = grund;
     fett.setBold(true);
+    fett.setPointSizeF(grund.pointSizeF() + 2);
+    seiten.setzeLage(ListenRand, seiten.zeilenhoehe());
     seiten.setzeSchrift(fett);
-    seiten.DruckeText(ueberschrift + QStringLiteral("\r\r"), 0, 0);
+    seiten.DruckeText(titel + QStringLiteral("\r\r"), ListenRand, -1);
     seiten.setzeSchrift(grund);
+    seiten.DruckeText(untertitel + QStringLiteral("\r\r"), ListenRand, -1);
+}
+
+} // namespace
+
+void DruckeListe(Seitenbauer& seiten, const QString& titel, const QString& untertitel, const QStringList& zeilen)
+{
+    DruckeListenkopf(seiten, titel, untertitel);
     for (const QString& z : zeilen) {
-        // Eine Zeile mit einem Zeilenende darin bleibt eine Zeile.
+        // Ein Eintrag mit einem Zeilenende darin bleibt eine Zeile.
         QString eine = z;
         eine.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        DruckeFliesstext(seiten, eine + QLatin1Char('\r'), 0);
+        DruckeFliesstext(seiten, eine + QLatin1Char('\r'), ListenRand);
         if (!seiten.fehler().isEmpty())
             return;
     }
 }
 
-void DruckeTabelle(Seitenbauer& seiten, const QString& ueberschrift, const QStringList& kopf,
+void DruckeTabelle(Seitenbauer& seiten, const QString& titel, const QString& untertitel, const QStringList& kopf,
                    const QList<QStringList>& zeilen)
 {
     const QFont grund = seiten.schrift();
@@ -234,7 +279,7 @@ void DruckeTabelle(Seitenbauer& seiten, const QString& ueberschrift, const QStri
     const double unten = seiten.seitenhoehe() - 1.5;
 
     auto druckeZeile = [&](const QStringList& z, double y) {
-        double x = 0;
+        double x = ListenRand;
         for (int s = 0; s < spaltenzahl; ++s) {
             const QString zelle = s < z.size() ? z.at(s) : QString();
             if (s == 0)
@@ -244,22 +289,18 @@ void DruckeTabelle(Seitenbauer& seiten, const QString& ueberschrift, const QStri
             x += breite[s] + abstand;
         }
     };
-    auto seitenkopf = [&](bool mitUeberschrift) {
-        double y = 0;
+    auto kopfzeile = [&](double y) {
         seiten.setzeSchrift(fett);
-        if (mitUeberschrift && !ueberschrift.isEmpty()) {
-            seiten.DruckeZeile(ueberschrift, 0, y);
-            y += 2 * zeile;
-        }
         druckeZeile(kopf, y);
         seiten.setzeSchrift(grund);
         return y + zeile;
     };
-    double y = seitenkopf(true);
+    DruckeListenkopf(seiten, titel, untertitel);
+    double y = kopfzeile(seiten.y());
     for (const QStringList& z : zeilen) {
         if (y + zeile > unten) {
             seiten.NeueSeite();
-            y = seitenkopf(false);
+            y = kopfzeile(zeile);
         }
         druckeZeile(z, y);
         y += zeile;

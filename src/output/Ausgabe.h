@@ -100,12 +100,21 @@ void DruckeFliesstext(Seitenbauer& seiten, const QString& text, double x = 0);
 void DruckeAuszug(Seitenbauer& seiten, const QFont& schrift, const QColor& farbe, const QString& datum,
                   const QString& herkunft, const QString& markierung);
 
-// Eine Liste mit Überschrift (fett), eine Zeile je Eintrag, über so viele Seiten, wie sie braucht.
-void DruckeListe(Seitenbauer& seiten, const QString& ueberschrift, const QStringList& zeilen);
+// Die grobe Vorschau des Druckdialogs als Text (für ein Feld in gleich breiter Schrift): der
+// erste Tag und die folgenden bis zum Ende des Bereichs, höchstens 99 Tage danach (mit
+// seiteProTag nur der erste), je Tag sein Kopf und bis zu drei Zeilen aus "x".
+QString Druckvorschau(const QDate& ab, const QDate& bis, const Druckoptionen& optionen);
 
-// Eine Tabelle: Überschrift, fette Kopfzeile (auf jeder Seite wiederholt), Spalten so breit wie
-// ihr breitester Eintrag; Spalten ab der zweiten rechtsbündig (Zahlen).
-void DruckeTabelle(Seitenbauer& seiten, const QString& ueberschrift, const QStringList& kopf,
+// Listen und Tabellen beginnen 2 cm vom linken Rand.
+inline constexpr double ListenRand = 2;
+
+// Eine Liste: eine Leerzeile, titel fett (2 Punkt größer als die Schrift von seiten), Leerzeile,
+// untertitel, Leerzeile, dann eine Zeile je Eintrag, über so viele Seiten, wie sie braucht.
+void DruckeListe(Seitenbauer& seiten, const QString& titel, const QString& untertitel, const QStringList& zeilen);
+
+// Eine Tabelle mit demselben Kopf wie die Liste; die fette Kopfzeile steht auf jeder Seite, die
+// Spalten sind so breit wie ihr breitester Eintrag, ab der zweiten rechtsbündig (Zahlen).
+void DruckeTabelle(Seitenbauer& seiten, const QString& titel, const QString& untertitel, const QStringList& kopf,
                    const QList<QStringList>& zeilen);
 
 } // namespace Karnelio

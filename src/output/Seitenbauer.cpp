@@ -109,7 +109,7 @@ void Seitenbauer::NeueSeite()
 
 bool Seitenbauer::bereite()
 {
-    if (m_beendet || !m_fehler.isEmpty())
+    if (m_beendet || !m_fehler.isEmpty() || m_grenzeErreicht)
         return false;
     if (!m_maler.isActive()) {
         if (!m_maler.begin(&m_geraet)) {
@@ -121,6 +121,10 @@ bool Seitenbauer::bereite()
         m_maler.setFont(m_schrift);
         m_maler.setPen(m_farbe);
     } else if (m_neueSeite) {
+        if (m_hoechstseiten > 0 && m_seiten >= m_hoechstseiten) {
+            m_grenzeErreicht = true;
+            return false;
+        }
         if (!m_geraet.newPage()) {
             m_fehler = QStringLiteral("Der Drucker nimmt keine neue Seite an.");
             return false;

@@ -65,6 +65,10 @@ public:
     // Beendet das Dokument; false, wenn es nicht begonnen werden konnte (dann fehler()).
     bool Beende();
 
+    // Höchstens so viele Seiten (0: ohne Grenze); was danach käme, wird nicht gedruckt.
+    void setzeHoechstseiten(int seiten) { m_hoechstseiten = seiten; }
+    bool grenzeErreicht() const { return m_grenzeErreicht; }
+
     // Begonnene Seiten (0: nichts gedruckt).
     int seiten() const { return m_seiten; }
     // Nicht leer, wenn sich der Drucker oder die Datei nicht beginnen ließ.
@@ -86,6 +90,8 @@ private:
     int m_seiten = 0;
     bool m_neueSeite = false;
     bool m_beendet = false;
+    int m_hoechstseiten = 0;
+    bool m_grenzeErreicht = false;
     QString m_fehler;
 };
 
