@@ -289,7 +289,7 @@ private slots:
             QStringList liste;
             for (int i = 1; i <= 120; ++i)
                 liste.append(QStringLiteral("Stichwort%1").arg(i));
-            DruckeListe(*d.seiten, QStringLiteral("Stichwörter"), liste);
+            DruckeListe(*d.seiten, QStringLiteral("Karnelio, Liste der Stichwörter"), QStringLiteral("vom 05.01.1997"), liste);
             const QStringList seiten = d.fertig();
             QVERIFY(seiten.size() >= 2);
             const QString alles = seiten.join(QLatin1Char('\n'));
@@ -300,7 +300,7 @@ private slots:
         QList<QStringList> zeilen;
         for (int i = 1; i <= 120; ++i)
             zeilen.append({QStringLiteral("Jahr%1").arg(1900 + i), QString::number(i * 7)});
-        DruckeTabelle(*d.seiten, QStringLiteral("Statistik"), {QStringLiteral("Jahr"), QStringLiteral("Tage")}, zeilen);
+        DruckeTabelle(*d.seiten, QStringLiteral("Statistik"), QStringLiteral("vom 05.01.1997"), {QStringLiteral("Jahr"), QStringLiteral("Tage")}, zeilen);
         const QStringList seiten = d.fertig();
         QVERIFY(seiten.size() >= 2);
         const QVector<Pdf::Wort> woerter = Pdf::Woerter(d.pfad);
