@@ -51,6 +51,7 @@ private slots:
         QTest::newRow("Suchen") << "Suchen" << "suchen.html";
         QTest::newRow("Ersetzen") << "Ersetzen" << "ersetzen.html";
         QTest::newRow("Setup") << "Setup" << "einstellungen.html";
+        QTest::newRow("Druck") << "Druck" << "drucken.html";
         QTest::newRow("Fenster ohne eigene Seite (noch nicht gebaut)") << "Import" << "inhalt.html";
         QTest::newRow("unbekannt") << "Irgendwas" << "inhalt.html";
         QTest::newRow("ohne Namen") << "" << "inhalt.html";
