@@ -9,6 +9,7 @@
 #include "mainwindow/DruckFenster.h"
 #include "mainwindow/Main.h"
 #include "mainwindow/Menues.h"
+#include "mainwindow/StatistFenster.h"
 #include "mainwindow/Stichworte.h"
 #include "output/Ausgabe.h"
 #include "testhilfe/Kommandozeilenlauf.h"
@@ -23,6 +24,8 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QSlider>
 #include <QtTest/QTest>
 
@@ -214,6 +217,9 @@ private slots:
             QVERIFY2(alles.contains(z + QLatin1Char('\n')), qPrintable(z));
     }
 
+    // Die Statistik der Monate über zehn Jahre: jede Zeile gedruckt, die Kopfzeile auf jeder Seite.
+    void statistikMonate();
+
     // Die Stichwortliste, länger als eine Seite: jede Zeile wird gedruckt.
     void stichwortliste()
     {
@@ -236,6 +242,35 @@ private slots:
             QVERIFY2(alles.contains(z + QLatin1Char('\n')), qPrintable(z));
     }
 };
+
+void TstDruck::statistikMonate()
+{
+    umgebung->schreibeDatei(QStringLiteral("1990/19900105.TXT"), "Anfang");
+    umgebung->schreibeDatei(QStringLiteral("1999/19991231.TXT"), "Ende");
+    Statist s(QStringLiteral("Karnelio, Txt"));
+    s.show();
+    auto* grid = Teil<QTableWidget>(&s, QStringLiteral("grid"));
+    QTRY_COMPARE(grid->rowCount(), 1);
+    Teil<QRadioButton>(&s, QStringLiteral("opt_2"))->click();
+    QTRY_COMPARE(grid->rowCount(), 120);
+    druckeInPdf(&s);
+    const QString pdf = umgebung->pfad(QStringLiteral("statistik.pdf"));
+    umgebung->dialoge().antworteDatei(pdf);
+    Teil<QAction>(&s, QStringLiteral("mnuStatPrint"))->trigger();
+    const QVector<Pdf::Wort> woerter = Pdf::Woerter(pdf);
+    QStringList gedruckt;
+    QSet<int> seitenMitKopf;
+    for (const Pdf::Wort& w : woerter) {
+        gedruckt.append(w.text);
+        if (w.text == QLatin1String("Zeichen"))
+            seitenMitKopf.insert(w.seite);
+    }
+    QVERIFY(Pdf::Seiten(pdf) >= 2);
+    QCOMPARE(seitenMitKopf.size(), Pdf::Seiten(pdf));
+    for (int z = 0; z < grid->rowCount(); ++z)
+        QVERIFY2(gedruckt.contains(grid->item(z, 0)->text()), qPrintable(grid->item(z, 0)->text()));
+    s.close();
+}
 
 QTEST_MAIN(TstDruck)
 #include "tst_druck.moc"
