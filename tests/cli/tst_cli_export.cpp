@@ -3,6 +3,7 @@
 #include "basis/Ansi.h"
 #include "config/Sitzung.h"
 #include "config/Tagebuchdienste.h"
+#include "testhilfe/KleinePlatte.h"
 #include "testhilfe/Kommandozeilenlauf.h"
 #include "testhilfe/Pdf.h"
 #include "testhilfe/Testfall.h"
@@ -87,6 +88,33 @@ private slots:
         const QStringList seiten = Pdf::Seitentexte(pdf);
         QCOMPARE(seiten.size(), 1);
         QVERIFY(seiten[0].simplified().startsWith(QStringLiteral("05.01.1997, So Urlaub am Meer 01.02.1997, Sa Arbeit")));
+    }
+
+    // Volle Platte: die Rückgabe sagt es, die alte Datei bleibt ganz (Text und PDF).
+    void vollePlatte_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Text") << QStringLiteral("aus.kr");
+        QTest::newRow("PDF") << QStringLiteral("aus.pdf");
+    }
+    void vollePlatte()
+    {
+        QFETCH(QString, name);
+        legeTageAn();
+        const QString ordner = umgebung->pfad(QStringLiteral("platte"));
+        QVERIFY(QDir().mkpath(ordner));
+        KleinePlatte platte(ordner);
+        if (!platte.eingehaengt())
+            QSKIP(qPrintable(platte.grund()));
+        const QString ziel = ordner + QLatin1Char('/') + name;
+        SchreibeDateiGanz(ziel, "alt");
+        platte.fuelle(0);
+        const Lauf l = StarteCli({QStringLiteral("export"), QStringLiteral("--ueberschreiben"), ziel});
+        QCOMPARE(l.code, 1);
+        QVERIFY2(l.fehler.contains("kein Platz"), l.fehler.constData());
+        QFile f(ziel);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("alt"));
     }
 
     // Geschützt: ohne Kennwort Rückgabe 2 und keine Datei; mit Kennwort der Klartext und die
