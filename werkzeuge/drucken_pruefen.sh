@@ -33,15 +33,17 @@ if d=$(warteAuf '^Karnelio drucken$'); then ok "Strg+P: $(xdotool getwindowname 
   xdotool key --clearmodifiers alt+b; sleep 0.5; foto bereichsmenue; xdotool key Escape; sleep 0.3
   xdotool key --clearmodifiers alt+v
   if v=$(warteAuf 'Seitenvorschau'); then ok "Seitenvorschau: $(xdotool getwindowname $v)"; sleep 3; foto seitenvorschau
-    xdotool windowclose "$v" 2>/dev/null || xdotool key Escape; sleep 1
+    # Escape schließt die Vorschau wie ein Benutzer (windowclose zerstörte nur das X-Fenster).
+    xdotool mousemove --window "$v" 300 300 click 1; sleep 0.3; xdotool key Escape; sleep 1
     sichtbar 'Seitenvorschau' && falsch "Seitenvorschau offen" || ok "Seitenvorschau geschlossen"
   else falsch "Seitenvorschau"; fi
-  xdotool windowactivate --sync "$d" 2>/dev/null; xdotool windowfocus --sync "$d"
+  # Ohne Fensterverwaltung bekommt der Dialog den Fokus erst durch einen Klick (leere Stelle).
+  xdotool mousemove --window "$d" 60 320 click 1; sleep 0.5
   xdotool key --clearmodifiers alt+e
   if e=$(warteAuf '^Drucken$'); then ok "Druckereinrichtung: $(xdotool getwindowname $e)"; sleep 1.5; foto druckereinrichtung
     xdotool key Escape; sleep 1
   else falsch "Druckereinrichtung (Fenster \"Drucken\")"; foto druckereinrichtung_fehlt; fi
-  xdotool windowactivate --sync "$d" 2>/dev/null; xdotool windowfocus --sync "$d"
+  xdotool mousemove --window "$d" 60 320 click 1; sleep 0.5
   xdotool key --clearmodifiers alt+a; sleep 1
   sichtbar '^Karnelio drucken$' && { falsch "Druckdialog offen nach Abbrechen"; xdotool windowclose $d; } || ok "Abbrechen"
 else falsch "Strg+P"; foto strg_p_fehlt; fi
