@@ -304,7 +304,7 @@ Druck::Druck(const QDate& datum, Kennwortfrage frage, QWidget* eltern)
     aufbau->setMenuBar(leiste);
     aufbau->addLayout(oben, 1);
     aufbau->addWidget(m_fortschritt);
-    resize(820, 420);
+    resize(740, 420);
 
     // Einstellungen.
     const Druckoptionen o = GespeicherteDruckoptionen();

@@ -111,11 +111,23 @@ Ausgabeergebnis BaueAusgabe(Ausgabeform form, const QDate& von, const QDate& bis
 {
     Ausgabeergebnis e;
     const bool md = form == Ausgabeform::Markdown;
-    QString text = md ? MarkdownKopf(von, bis) : AusgabeKopf(von, bis);
+    // Satz für Satz in Bytes: Windows-1252, bis ein Zeichen nicht hineinpasst; dann wird das
+    // Bisherige einmal in UTF-8 hinter der Kennung umgesetzt und in UTF-8 weitergeschrieben
+    // (dasselbe Ergebnis wie ZuAnsiVerlustfrei des ganzen Textes).
+    bool utf8 = md;
+    auto haengeAn = [&](const QString& satz) {
+        if (!utf8 && HaengeAnsiAn(e.bytes, satz))
+            return;
+        if (!utf8) {
+            e.bytes = QByteArray(Utf8Kennung, 3) + AusAnsi(e.bytes).toUtf8();
+            utf8 = true;
+        }
+        e.bytes += satz.toUtf8();
+    };
+    haengeAn(md ? MarkdownKopf(von, bis) : AusgabeKopf(von, bis));
     e.lauf = DurchlaufeTage(von, bis, optionen, quelle, melder, [&](const QDate& d, const QString& t) {
-        text += md ? MarkdownSatz(d, t) : AusgabeSatz(d, t);
+        haengeAn(md ? MarkdownSatz(d, t) : AusgabeSatz(d, t));
     });
-    e.bytes = md ? text.toUtf8() : ZuAnsiVerlustfrei(text);
     return e;
 }
 
