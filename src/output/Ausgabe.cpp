@@ -245,7 +245,7 @@ void DruckeListenkopf(Seitenbauer& seiten, const QString& titel, const QString& 
     const QFont grund = seiten.schrift();
     QFont fett = grund;
     fett.setBold(true);
-    fett.setPointSizeF(grund.pointSizeF() + 2);
+    fett.setPointSizeF(qMax(12.0, grund.pointSizeF()));
     seiten.setzeLage(ListenRand, seiten.zeilenhoehe());
     seiten.setzeSchrift(fett);
     seiten.DruckeText(titel + QStringLiteral("\r\r"), ListenRand, -1);

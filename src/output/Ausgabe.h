@@ -108,7 +108,7 @@ QString Druckvorschau(const QDate& ab, const QDate& bis, const Druckoptionen& op
 // Listen und Tabellen beginnen 2 cm vom linken Rand.
 inline constexpr double ListenRand = 2;
 
-// Eine Liste: eine Leerzeile, titel fett (2 Punkt größer als die Schrift von seiten), Leerzeile,
+// Eine Liste: eine Leerzeile, titel fett (wenigstens 12 Punkt, sonst in der Größe der Schrift von seiten), Leerzeile,
 // untertitel, Leerzeile, dann eine Zeile je Eintrag, über so viele Seiten, wie sie braucht.
 void DruckeListe(Seitenbauer& seiten, const QString& titel, const QString& untertitel, const QStringList& zeilen);
 
