@@ -1,6 +1,6 @@
 // Messprogramm: wie schnell "&Abbrechen" einen Lauf des Druckdialogs über das ganze Karnelio
-// anhält. Startet "Ausgabe in Datei" bzw. "&Drucken" (in eine PDF-Datei), klickt nach einer
-// halben Sekunde "&Abbrechen" und misst die Zeit vom Klick bis zum Ende des Laufs.
+// anhält. Startet "Ausgabe in Datei" bzw. "&Drucken" (in eine PDF-Datei), klickt nach 150 ms
+// "&Abbrechen" und misst die Zeit vom Klick bis zum Ende (mit dem Schreiben des Teils).
 //
 //   bench_druckabbruch ZIELORDNER        (KARNELIO_ORDNER, KARNELIO_WINDIR: das Karnelio)
 #include "basis/Dialoge.h"
@@ -34,7 +34,7 @@ double Miss(Druck& d, const char* knopf, QString& pfad, const QString& ziel)
     QFile::remove(ziel);
     QElapsedTimer uhr;
     qint64 klick = -1;
-    QTimer::singleShot(500, [&] {
+    QTimer::singleShot(150, [&] {
         klick = uhr.nsecsElapsed();
         d.findChild<QPushButton*>(QStringLiteral("BefAbbruch"))->click();
     });
