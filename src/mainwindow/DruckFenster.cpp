@@ -167,6 +167,7 @@ bool Druckerwahl::druckeMit(QWidget* eltern, const std::function<void(Seitenbaue
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QByteArray bytes;
     QString fehler;
+    int seitenzahl = 0;
     {
         QBuffer puffer(&bytes);
         puffer.open(QIODevice::WriteOnly);
@@ -177,10 +178,17 @@ bool Druckerwahl::druckeMit(QWidget* eltern, const std::function<void(Seitenbaue
         malen(seiten);
         seiten.Beende();
         fehler = seiten.fehler();
+        seitenzahl = seiten.seiten();
     }
     QApplication::restoreOverrideCursor();
     if (!fehler.isEmpty()) {
         Fehlerbehandlung(Fehlernummer::Druckerfehler, fehler);
+        return false;
+    }
+    // Nichts gedruckt: keine leere (ungültige) PDF-Datei.
+    if (seitenzahl == 0) {
+        Frage(QStringLiteral("Es gibt nichts zu drucken; die Datei »%1« wurde nicht geschrieben.").arg(QFileInfo(pfad).fileName()),
+              Knoepfe::Ok, Symbol::Information, Titel);
         return false;
     }
     if (!SchreibeGeprueft(pfad, bytes))

@@ -83,6 +83,21 @@ private slots:
         QVERIFY(Einstellungen::SchriftDruck.text().startsWith(QStringLiteral("Courier New;10;")));
     }
 
+    // Nichts im Bereich: keine leere PDF-Datei, eine Meldung sagt es.
+    void nichtsZuDrucken()
+    {
+        Druck d(QDate(1997, 1, 6), {}, nullptr);
+        druckeInPdf(&d);
+        const QString pdf = umgebung->pfad(QStringLiteral("leer.pdf"));
+        umgebung->dialoge().antworteDatei(pdf);
+        umgebung->dialoge().antworte(Antwort::Ok);
+        QTest::mouseClick(Teil<QPushButton>(&d, QStringLiteral("BefOk")), Qt::LeftButton);
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(umgebung->dialoge().aufrufe().last().text,
+                 QStringLiteral("Es gibt nichts zu drucken; die Datei »leer.pdf« wurde nicht geschrieben."));
+        QTest::mouseClick(Teil<QPushButton>(&d, QStringLiteral("BefAbbruch")), Qt::LeftButton);
+    }
+
     // Ein Filter sperrt "auch Tage ohne Eintrag"; "Gewählter Tag" setzt beide Enden.
     void filterUndBereichsmenue()
     {
