@@ -74,11 +74,31 @@ bool PasstInAnsi(const QString& text)
     return true;
 }
 
+bool HaengeAnsiAn(QByteArray& aus, const QString& text)
+{
+    // In einem Durchgang: umsetzen und dabei prüfen; passt ein Zeichen nicht, bleibt aus, wie es war.
+    const qsizetype alt = aus.size();
+    const qsizetype n = text.size();
+    aus.resize(alt + n);
+    char* p = aus.data() + alt;
+    const char16_t* q = reinterpret_cast<const char16_t*>(text.utf16());
+    for (qsizetype i = 0; i < n; ++i) {
+        const int b = AnsiByte(q[i]);
+        if (b < 0) {
+            aus.truncate(alt);
+            return false;
+        }
+        p[i] = static_cast<char>(b);
+    }
+    return true;
+}
+
 QByteArray ZuAnsiVerlustfrei(const QString& text)
 {
     // "ï»¿" am Anfang sähe in Windows-1252 genau wie die Kennung aus: dann lieber UTF-8.
-    if (PasstInAnsi(text) && !text.startsWith(QStringLiteral("\u00EF\u00BB\u00BF")))
-        return ZuAnsi(text);
+    QByteArray aus;
+    if (!text.startsWith(QStringLiteral("\u00EF\u00BB\u00BF")) && HaengeAnsiAn(aus, text))
+        return aus;
     return QByteArray(Utf8Kennung, 3) + text.toUtf8();
 }
 

@@ -21,6 +21,10 @@ QString AusAnsi(const QByteArray& bytes);
 // true, wenn jedes Zeichen des Textes in Windows-1252 darstellbar ist.
 bool PasstInAnsi(const QString& text);
 
+// Hängt text in Windows-1252 an aus an, wenn jedes Zeichen hineinpasst (true); sonst bleibt
+// aus unverändert (false). Ein Durchgang, für lange Ausgaben Stück für Stück.
+bool HaengeAnsiAn(QByteArray& aus, const QString& text);
+
 // Die Bytefolge, die einen UTF-8-Text kennzeichnet.
 inline constexpr char Utf8Kennung[] = "\xEF\xBB\xBF";
 

@@ -7,11 +7,14 @@
 #include "basis/Ordner.h"
 #include "basis/Texthelfer.h"
 #include "basis/Uhr.h"
+#include "config/Druckdienste.h"
 #include "config/Sitzung.h"
 #include "config/Tagebuchdienste.h"
 #include "config/kennwort/Kennwort.h"
 #include "config/oeffnen/Oeffnen.h"
 #include "config/start/Start.h"
+#include "output/Ausgabe.h"
+#include "output/Seitenbauer.h"
 #include "store/Geheimnis.h"
 #include "store/Schreibsperre.h"
 #include "store/Schutz.h"
@@ -24,8 +27,11 @@
 #include "tools/Suche.h"
 #include "tools/Suchlauf.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
+#include <QPdfWriter>
 #include <QStringDecoder>
 
 #include <cerrno>
@@ -885,6 +891,141 @@ int Stimmungsbefehl(Kontext& k, const QStringList& argumente)
     return Erfolg;
 }
 
+
+// ---------------------------------------------------------------- export
+
+// Die Tage eines Bereichs als Text (wie "Ausgabe in Datei"), Markdown oder PDF (wie gedruckt).
+int Exportbefehl(Kontext& k, const QStringList& argumente)
+{
+    enum class Form { Ungesagt, Text, Markdown, Pdf } form = Form::Ungesagt;
+    QDate von, bis;
+    Druckoptionen optionen = GespeicherteDruckoptionen();
+    bool ueberschreiben = false;
+    QString datei;
+    for (qsizetype i = 0; i < argumente.size(); ++i) {
+        const QString& a = argumente.at(i);
+        QString wert;
+        auto mitWert = [&](const char* name) {
+            const QString n = QString::fromLatin1(name);
+            return (a == n || a.startsWith(n + QLatin1Char('='))) && OptionMitWert(k, argumente, i, n, wert);
+        };
+        auto istOption = [&](const char* name) {
+            const QString n = QString::fromLatin1(name);
+            return a == n || a.startsWith(n + QLatin1Char('='));
+        };
+        if (a == QLatin1String("--alle-tage")) {
+            optionen.alleTage = true;
+        } else if (a == QLatin1String("--ueberschreiben")) {
+            ueberschreiben = true;
+        } else if (istOption("--von") || istOption("--bis")) {
+            const bool istVon = istOption("--von");
+            if (!mitWert(istVon ? "--von" : "--bis"))
+                return Fehler;
+            QDate& d = istVon ? von : bis;
+            d = LiesDatum(wert);
+            if (!d.isValid()) {
+                k.melde(QStringLiteral("»%1« ist kein Datum zwischen 01.01.1500 und 31.12.2200 (TT.MM.JJJJ).").arg(wert));
+                return Fehler;
+            }
+        } else if (istOption("--format")) {
+            if (!mitWert("--format"))
+                return Fehler;
+            if (wert == QLatin1String("text"))
+                form = Form::Text;
+            else if (wert == QLatin1String("pdf"))
+                form = Form::Pdf;
+            else if (wert == QLatin1String("markdown"))
+                form = Form::Markdown;
+            else {
+                k.melde(QStringLiteral("Unbekanntes Format »%1« (text, pdf oder markdown).").arg(wert));
+                return Fehler;
+            }
+        } else if (istOption("--filter")) {
+            if (!mitWert("--filter"))
+                return Fehler;
+            optionen.filter = wert;
+        } else if (a.startsWith(QLatin1String("--")) || !datei.isEmpty()) {
+            k.melde(QStringLiteral("export: unbekannte Angabe »%1«.").arg(a));
+            return Fehler;
+        } else {
+            datei = a;
+        }
+    }
+    if (datei.isEmpty()) {
+        k.melde(QStringLiteral("export braucht eine Zieldatei (oder - für die Standardausgabe)."));
+        return Fehler;
+    }
+    if (form == Form::Ungesagt) {
+        const QString endung = QFileInfo(datei).suffix().toLower();
+        form = endung == QLatin1String("pdf") ? Form::Pdf : endung == QLatin1String("md") ? Form::Markdown : Form::Text;
+    }
+    const bool stdaus = datei == QLatin1String("-");
+    if (stdaus && form == Form::Pdf) {
+        k.melde(QStringLiteral("Eine PDF-Datei wird nicht auf die Standardausgabe geschrieben; geben Sie eine Datei an."));
+        return Fehler;
+    }
+    const QString pfad = stdaus ? datei : QFileInfo(datei).absoluteFilePath();
+    if (!stdaus && QFileInfo::exists(pfad) && !ueberschreiben) {
+        k.melde(QStringLiteral("Die Datei »%1« gibt es schon; nichts wurde geschrieben (--ueberschreiben ersetzt sie).")
+                    .arg(datei));
+        return Fehler;
+    }
+    if (const int r = BereiteLesenVor(k))
+        return r;
+    if (GespeichertesKennwort().geschuetzt())
+        k.melde(QStringLiteral("Die Ausgaben werden zur Weiterverarbeitung nicht verschlüsselt!"));
+    if (!von.isValid() || !bis.isValid()) {
+        const auto [erster, letzter] = ErsterUndLetzterTag();
+        if (!von.isValid())
+            von = erster;
+        if (!bis.isValid())
+            bis = letzter;
+        if (!von.isValid() || !bis.isValid()) {
+            k.melde(QStringLiteral("Das Karnelio »%1« hat keinen Eintrag; geben Sie --von und --bis an.").arg(k.name));
+            return Fehler;
+        }
+    }
+    const Tagesquelle quelle = QuelleDerSitzung(FrageAmTerminal(k));
+
+    Laufergebnis lauf;
+    QByteArray bytes;
+    if (form == Form::Pdf) {
+        QBuffer puffer(&bytes);
+        puffer.open(QIODevice::WriteOnly);
+        QPdfWriter schreiber(&puffer);
+        schreiber.setCreator(QStringLiteral("Karnelio"));
+        schreiber.setTitle(QStringLiteral("Karnelio vom %1 bis zum %2").arg(DatumAlsText(von), DatumAlsText(bis)));
+        RichtePdfSeiteEin(schreiber);
+        Seitenbauer seiten(schreiber);
+        lauf = DruckeBereich(seiten, von, bis, optionen, quelle);
+        if (!seiten.Beende() && lauf.fehler.isEmpty())
+            lauf.fehler = seiten.fehler();
+        if (lauf.fehler.isEmpty() && seiten.seiten() == 0)
+            lauf.fehler = QStringLiteral("Im Bereich vom %1 bis zum %2 gibt es nichts zu drucken; keine Datei geschrieben.")
+                              .arg(DatumAlsText(von), DatumAlsText(bis));
+    } else {
+        Ausgabeergebnis a = BaueAusgabe(form == Form::Markdown ? Ausgabeform::Markdown : Ausgabeform::Text, von, bis,
+                                        optionen, quelle);
+        lauf = a.lauf;
+        bytes = std::move(a.bytes);
+    }
+    if (!lauf.fehler.isEmpty()) {
+        k.melde(lauf.fehler);
+        return Fehler;
+    }
+    if (stdaus) {
+        k.schreibeAus(bytes);
+    } else if (const Dateifehler f = SchreibeAtomar(pfad, bytes); !f.ok()) {
+        k.melde(f.text);
+        return Fehler;
+    }
+    if (!lauf.ungelesen.isEmpty()) {
+        k.melde(UngeleseneTage(lauf.ungelesen));
+        return Fehler;
+    }
+    return Erfolg;
+}
+
 } // namespace
 
 const QList<Befehl>& Befehlsliste()
@@ -922,6 +1063,14 @@ const QList<Befehl>& Befehlsliste()
          QStringLiteral("gibt die Stimmung des Tages aus (ohne gespeicherten Wert 0) oder setzt sie (-10 bis 10); mit "
                         "--von/--bis je gespeichertem Tag eine Zeile \"TT.MM.JJJJ WERT\""),
          Stimmungsbefehl},
+        {QStringLiteral("export"),
+         QStringLiteral("export [--von TT.MM.JJJJ] [--bis TT.MM.JJJJ] [--format text|pdf|markdown] [--filter WORT] "
+                        "[--alle-tage] [--ueberschreiben] DATEI"),
+         QStringLiteral("gibt die Tage eines Bereichs (ohne Angabe: erster bis letzter Eintrag) in DATEI aus: text wie "
+                        "\"Ausgabe in Datei\" des Druckdialogs, pdf wie gedruckt, markdown als UTF-8; das Format nach "
+                        "der Endung (.pdf, .md, sonst text); - ist die Standardausgabe; eine vorhandene DATEI wird nur "
+                        "mit --ueberschreiben ersetzt"),
+         Exportbefehl},
     };
     return liste;
 }

@@ -5,9 +5,31 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// Der Befehl ist export (hinter einem "--karnelio NAME").
+bool IstExport(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--karnelio") == 0) {
+            ++i;
+            continue;
+        }
+        if (std::strncmp(argv[i], "--karnelio=", 11) == 0)
+            continue;
+        return std::strcmp(argv[i], "export") == 0;
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -16,7 +38,15 @@ int main(int argc, char* argv[])
 
     // ulimit -f: kein Abbruch durch SIGXFSZ, sondern EFBIG und eine Meldung.
     std::signal(SIGXFSZ, SIG_IGN);
-    QCoreApplication app(argc, argv);
+    // Nur export braucht Schriften und Seiten (PDF): dafür ein QGuiApplication ohne Bildschirm.
+    std::unique_ptr<QCoreApplication> programm;
+    if (IstExport(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        programm = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        programm = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication& app = *programm;
     QCoreApplication::setApplicationName(QStringLiteral("karnelio-cli"));
 
     QFile ein, aus, fehler;

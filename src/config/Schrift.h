@@ -9,6 +9,8 @@
 // präfix + "Form_Höhe", "Form_Weite", "Form_Links", "Form_Oben" des eigenen Abschnitts von
 // MERIDAX.INI. Twips = Pixel * 1440 / logische DPI des Bildschirms (bei 96 DPI: Pixel * 15).
 
+#include "config/Schriftbeschreibung.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -19,16 +21,12 @@ namespace Karnelio {
 
 // Beschreibung der Schrift und Textfarbe eines Steuerelements.
 QString SchriftAlsText(const QWidget* element);
-QString SchriftAlsText(const QFont& schrift, const QColor& farbe);
 
 // Wendet eine Beschreibung auf ein Steuerelement an. art (ohne Rücksicht auf Groß-/Klein-
 // schreibung, mehrere Wörter möglich): "schr" Name, Größe, Fett, Kursiv, Unterstrichen;
 // "farb" Textfarbe; "alle"/"Alles" oder leer: alle sechs Felder; "print" wie "schr" (nie die
 // Farbe). Leere Felder ändern nichts.
 void SchriftAusText(QWidget* element, const QString& beschreibung, const QString& art = QString());
-// Dasselbe für eine Schrift (etwa die des Druckers); farbe darf nullptr sein.
-void SchriftAusText(QFont& schrift, QColor* farbe, const QString& beschreibung,
-                    const QString& art = QString());
 
 // Stellt das Fenster nach den gespeicherten Werten wieder her (zu klein, zu groß oder außerhalb
 // des Bildschirms: ganzer Bildschirm bzw. mittig; ganzer Bildschirm: maximiert).

@@ -13,6 +13,7 @@
 #include "config/kennwort/KennwortFenster.h"
 #include "config/oeffnen/Oeffnen.h"
 #include "config/oeffnen/OeffnenDialog.h"
+#include "mainwindow/DruckFenster.h"
 #include "mainwindow/Einfuegeschutz.h"
 #include "mainwindow/Ersetzen.h"
 #include "mainwindow/InfoFenster.h"
@@ -132,6 +133,20 @@ void Main::BaueBefehle()
     m.verbinde(QStringLiteral("mnuBildZuordnen"), [this] { BildZuordnen(); });
     m.verbinde(QStringLiteral("mnuBildZuordnenLöschen"), [this] { BildLoesen(); });
     m.verbinde(QStringLiteral("mnuBildAnzeigen"), [this] { mnuBildAnzeigen_Click(); });
+    // Drucken: vorher den gezeigten Tag (und seine Stimmung) sichern.
+    m.verbinde(QStringLiteral("PulDrucken"), [this] {
+        if (SichereTag())
+            ZeigeDruck(GezeigtesDatum(), KennwortfrageMitFenster(this, [this] { BeendeSofort(); }), this);
+    });
+    m.verbinde(QStringLiteral("MnuDruckerEinrichten"), [this] { Druckerwahl::von(this).richteEin(this); });
+    m.verbinde(QStringLiteral("mnuMarkPrint"), [this] {
+        QString markierung = m_text->textCursor().selectedText();
+        if (markierung.isEmpty())
+            return;
+        markierung.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+        DruckeMarkierung(this, m_text->font(), m_text->palette().color(QPalette::Text),
+                         GezeigtesDatum().toString(QStringLiteral("dd.MM.yyyy")), markierung);
+    });
     // Statistik, Tagesliste und Monatsblatt: vorher den gezeigten Tag sichern.
     m.verbinde(QStringLiteral("PulStatistik"), [this] {
         if (SichereTag())

@@ -7,6 +7,8 @@
 #include "config/Fehler.h"
 #include "config/Sitzung.h"
 #include "config/Tagebuchdienste.h"
+#include "mainwindow/DruckFenster.h"
+#include "output/Ausgabe.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -85,8 +87,8 @@ Statist::Statist(const QString& hauptTitel, QWidget* eltern)
             [this] { mnuStatCalc_Click(); });
     connect(eintrag(statistik, "mnuStatKopieren", QStringLiteral("&Kopieren")), &QAction::triggered, this,
             [this] { mnuStatKopieren_Click(); });
-    // Drucken kommt mit dem Druckdialog; bis dahin zu sehen, aber gesperrt.
-    eintrag(statistik, "mnuStatPrint", QStringLiteral("&Drucken"))->setEnabled(false);
+    connect(eintrag(statistik, "mnuStatPrint", QStringLiteral("&Drucken")), &QAction::triggered, this,
+            [this] { mnuStatPrint_Click(); });
     statistik->addSeparator();
     connect(eintrag(statistik, "mnuEnde", QStringLiteral("&Zurück")), &QAction::triggered, this,
             [this] { befAbbrechen_Click(); });
@@ -427,6 +429,20 @@ void ZeigeStatistik(const QString& hauptTitel, QWidget* eltern)
     }
     Statist fenster(hauptTitel, eltern);
     fenster.exec();
+}
+
+void Statist::mnuStatPrint_Click()
+{
+    // Die Tabelle, wie sie zu sehen ist: der Kopf fett und auf jeder Seite, die Zahlen rechtsbündig.
+    QStringList kopf;
+    for (const Statistikspalte& sp : std::as_const(m_tabelle.spalten))
+        kopf.append(sp.kopf);
+    const QList<QStringList> zeilen(m_tabelle.zeilen.cbegin(), m_tabelle.zeilen.cend());
+    const QString titel = windowTitle();
+    Druckerwahl::von(this).druckeMit(this, [&](Seitenbauer& seiten) {
+        seiten.setzeSchrift(Druckschrift(QStringLiteral("Courier New"), 10));
+        DruckeTabelle(seiten, titel, QStringLiteral("vom ") + Heute().toString(QStringLiteral("dd.MM.yyyy")), kopf, zeilen);
+    });
 }
 
 } // namespace Karnelio

@@ -23,6 +23,7 @@ namespace Karnelio {
 class Statist : public QDialog {
     Q_OBJECT
 public:
+    void mnuStatPrint_Click();
     // hauptTitel: der Titel des Hauptfensters (für den eigenen Titel).
     explicit Statist(const QString& hauptTitel, QWidget* eltern = nullptr);
 

@@ -3,9 +3,12 @@
 #include "basis/Datei.h"
 #include "basis/Dialoge.h"
 #include "basis/Ordner.h"
+#include "basis/Uhr.h"
 #include "config/Fehler.h"
 #include "config/Sitzung.h"
+#include "mainwindow/DruckFenster.h"
 #include "mainwindow/Suchen.h"
+#include "output/Ausgabe.h"
 #include "tools/Stichwoerter.h"
 
 #include <QApplication>
@@ -50,7 +53,6 @@ Stichworte::Stichworte(const QString& vorschlag, const QColor& textfarbe, QWidge
     m_befEinfuegen->setObjectName(QStringLiteral("BefEinfügen"));
     m_befLoeschen->setObjectName(QStringLiteral("BefLöschen"));
     m_befDrucken->setObjectName(QStringLiteral("befDrucken"));
-    m_befDrucken->setEnabled(false);   // Drucken kommt mit der Druckausgabe
     m_befAbbruch->setObjectName(QStringLiteral("BefAbbruch"));
     m_bezUebergabe->setObjectName(QStringLiteral("BezÜbergabe"));
     m_bezUebergabe->hide();
@@ -89,6 +91,7 @@ Stichworte::Stichworte(const QString& vorschlag, const QColor& textfarbe, QWidge
     connect(m_liste, &QListView::doubleClicked, this, [this] { BefEinfuegen_Click(); });
     connect(m_befLoeschen, &QPushButton::clicked, this, [this] { befLoeschen_Click(); });
     connect(m_befAbbruch, &QPushButton::clicked, this, [this] { BefAbbruch_Click(); });
+    connect(m_befDrucken, &QPushButton::clicked, this, [this] { befDrucken_Click(); });
     connect(m_zeit, &QTimer::timeout, this, [this] { Zeit_Timer(); });
     connect(m_text, &QLineEdit::textChanged, this, [this] { Zeit_Timer(); });
     m_text->installEventFilter(this);
@@ -246,6 +249,16 @@ QString ZeigeStichworte(const QString& vorschlag, const QColor& textfarbe, QWidg
     Stichworte fenster(vorschlag, textfarbe, eltern);
     fenster.exec();
     return fenster.uebergabe();
+}
+
+void Stichworte::befDrucken_Click()
+{
+    const QStringList liste = m_modell->stringList();
+    Druckerwahl::von(this).druckeMit(this, [&](Seitenbauer& seiten) {
+        seiten.setzeSchrift(Druckschrift(QStringLiteral("Arial"), 12));
+        DruckeListe(seiten, QStringLiteral("Karnelio, Liste der Stichwörter"),
+                    QStringLiteral("vom ") + Heute().toString(QStringLiteral("dd.MM.yyyy")), liste);
+    });
 }
 
 } // namespace Karnelio

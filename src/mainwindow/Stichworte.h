@@ -31,6 +31,7 @@ public:
     void BefEinfuegen_Click();
     void befLoeschen_Click();
     void BefAbbruch_Click();
+    void befDrucken_Click();
     void Zeit_Timer();
 
 public slots:

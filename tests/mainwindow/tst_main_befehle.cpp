@@ -261,14 +261,14 @@ private slots:
         QVERIFY(!aktion("PulKopieren")->isEnabled());
         QVERIFY(!aktion("PulOrdnen")->isEnabled());
         QVERIFY(aktion("PulAllesMarkieren")->isEnabled());
-        QVERIFY(!aktion("mnuMarkPrint")->isEnabled());   // Drucken gibt es noch nicht
+        QVERIFY(!aktion("mnuMarkPrint")->isEnabled());   // ohne Markierung nichts zu drucken
         emit menue->aboutToHide();
         QVERIFY(aktion("PulKopieren")->isEnabled());
         markiere(0, 1);
         emit menue->aboutToShow();
         QVERIFY(aktion("PulKopieren")->isEnabled());
         QVERIFY(aktion("mnuMarkCRdel")->isEnabled());
-        QVERIFY(!aktion("mnuMarkPrint")->isEnabled());
+        QVERIFY(aktion("mnuMarkPrint")->isEnabled());
     }
 
     void kennwortschutzImNurLesenGesperrt()
@@ -588,9 +588,8 @@ private slots:
         starte();
         auto* leiste = fenster->findChild<QToolBar*>(QStringLiteral("Toolbar"));
         QVERIFY(leiste && leiste->isVisible());
-        for (const char* k : {"Ende", "Laden", "Ausschneiden", "Kopieren", "Einfügen", "Suchen"})
+        for (const char* k : {"Ende", "Laden", "Ausschneiden", "Kopieren", "Einfügen", "Suchen", "Drucken"})
             QVERIFY2(fenster->Befehle().knopf(QString::fromUtf8(k))->isEnabled(), k);
-        QVERIFY(!fenster->Befehle().knopf(QStringLiteral("Drucken"))->isEnabled());
     }
 };
 

@@ -74,7 +74,7 @@ private slots:
         QVERIFY(f.isHidden());   // die Eingabetaste schließt nicht
         auto* drucken = Teil<QPushButton>(&f, QStringLiteral("befDrucken"));
         QCOMPARE(drucken->text(), QStringLiteral("&Drucken"));
-        QVERIFY(!drucken->isEnabled());
+        QVERIFY(drucken->isEnabled());
         // Erst beim Verlassen geschrieben, geordnet und mit CR LF.
         QCOMPARE(umgebung->leseDatei(Datei), QByteArray("Reise\r\nArzt\nbesuch"));
         f.BefAbbruch_Click();

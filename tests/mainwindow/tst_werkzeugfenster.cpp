@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(grid->horizontalHeaderItem(0)->textAlignment() & Qt::AlignHorizontal_Mask, int(Qt::AlignHCenter));
         QAction* drucken = Teil<QAction>(&s, QStringLiteral("mnuStatPrint"));
         QCOMPARE(drucken->text(), QStringLiteral("&Drucken"));
-        QVERIFY(!drucken->isEnabled());
+        QVERIFY(drucken->isEnabled());
 
         Teil<QRadioButton>(&s, QStringLiteral("opt_2"))->click();
         QTRY_COMPARE(grid->rowCount(), 12);
@@ -393,12 +393,12 @@ private slots:
         };
         fenster.SetzeDatum(QDate(1997, 3, 2));
 
-        // Strg+F4: Statistik; "&Drucken" sichtbar, aber gesperrt.
+        // Strg+F4: Statistik; "&Drucken" sichtbar und frei.
         bool statistik = false;
         BedieneModal(QStringLiteral("Statist"), [&](QWidget* w) {
             statistik = w->windowTitle().startsWith(QStringLiteral("Statistik für "));
             auto* drucken = w->findChild<QAction*>(QStringLiteral("mnuStatPrint"));
-            QVERIFY(drucken && drucken->isVisible() && !drucken->isEnabled());
+            QVERIFY(drucken && drucken->isVisible() && drucken->isEnabled());
             w->findChild<QPushButton*>(QStringLiteral("befAbbrechen"))->click();
         });
         taste(Qt::Key_F4, Qt::ControlModifier);

@@ -27,6 +27,7 @@ QString HilfeseiteFuer(const QString& fenstername)
             {"Textverarbeitung", "textverarbeitung.html"},
             {"Bildband", "bilder.html"},         {"Bild-Verknüpfung herstellen", "bilder.html"},
             {"Stimmungsverlauf", "stimmungsverlauf.html"},
+            {"Druck", "drucken.html"},           {"Karnelio drucken", "drucken.html"},
         };
         QHash<QString, QString> h;
         for (const auto& e : liste)

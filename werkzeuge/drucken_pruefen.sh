@@ -1,0 +1,52 @@
+#!/bin/bash
+# Probiert den Druckdialog in einem echten Fenster (Xvfb, xdotool) aus, wie ein Benutzer:
+# Strg+P öffnet "Karnelio drucken", "Seiten&vorschau..." zeigt die Seiten, "Drucker&einrichtung"
+# öffnet Qt's Druckdialog (deutsch), "&Abbrechen" schließt; Bildschirmfotos jedes Fensters.
+#   bash werkzeuge/drucken_pruefen.sh [Pfad zu karnelio] [GRÖSSE, Vorgabe 1280x800] [AUSGABE]
+# Von Hand auszuführen (nicht Teil von ctest); einmal je Bildschirmgröße aufrufen.
+set -u
+hier=$(dirname "$(readlink -f "$0")")
+programm=$(readlink -f "${1:-$hier/../build/bin/karnelio}")
+groesse=${2:-1280x800}
+aus=${3:-/tmp/karnelio-drucken-$groesse}
+[ -x "$programm" ] || { echo "Programm fehlt: $programm" >&2; exit 2; }
+mkdir -p "$aus"
+wurzel=$(mktemp -d); pid=; xpid=
+trap '[ -n "$pid" ] && { kill $pid 2>/dev/null; wait $pid 2>/dev/null; }; [ -n "$xpid" ] && kill $xpid 2>/dev/null; rm -rf "$wurzel"' EXIT
+export LANG=de_DE.UTF-8
+. "$hier/fensterhilfe.sh"
+export DISPLAY=:$((${BASIS:-180} + RANDOM % 20))
+Xvfb "$DISPLAY" -screen 0 ${groesse}x24 -nolisten tcp -noreset >/dev/null 2>&1 & xpid=$!
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+neueOrdner
+python3 "$hier/tagebuch_erzeugen.py" "$KARNELIO_ORDNER" --tage 200 --ab $(date -d "-190 days" +%d.%m.%Y) >/dev/null
+printf 'Tagebuch\r\n' >"$KARNELIO_ORDNER/Info.Txt"
+printf '[Karnelio]\r\nTitelAus=1\r\nAutosave=60\r\n' >"$KARNELIO_WINDIR/MERIDAX.INI"
+starte
+w=$(warteAuf '^Tagebuch') || { falsch Hauptfenster; cat "$wurzel/ausgabe.txt"; exit 1; }
+sleep 2
+xdotool windowactivate --sync "$w" 2>/dev/null; xdotool windowfocus --sync "$w"
+sichtbar() { [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)" ]; }
+foto() { import -window root "$aus/$1.png"; }
+xdotool key --clearmodifiers ctrl+p
+if d=$(warteAuf '^Karnelio drucken$'); then ok "Strg+P: $(xdotool getwindowname $d)"; sleep 1.5; foto druckdialog
+  xdotool key --clearmodifiers alt+b; sleep 0.5; foto bereichsmenue; xdotool key Escape; sleep 0.3
+  xdotool key --clearmodifiers alt+v
+  if v=$(warteAuf 'Seitenvorschau'); then ok "Seitenvorschau: $(xdotool getwindowname $v)"; sleep 3; foto seitenvorschau
+    # Escape schließt die Vorschau wie ein Benutzer (windowclose zerstörte nur das X-Fenster).
+    xdotool mousemove --window "$v" 300 300 click 1; sleep 0.3; xdotool key Escape; sleep 1
+    sichtbar 'Seitenvorschau' && falsch "Seitenvorschau offen" || ok "Seitenvorschau geschlossen"
+  else falsch "Seitenvorschau"; fi
+  # Ohne Fensterverwaltung bekommt der Dialog den Fokus erst durch einen Klick (leere Stelle).
+  xdotool mousemove --window "$d" 60 320 click 1; sleep 0.5
+  xdotool key --clearmodifiers alt+e
+  if e=$(warteAuf '^Drucken$'); then ok "Druckereinrichtung: $(xdotool getwindowname $e)"; sleep 1.5; foto druckereinrichtung
+    xdotool key Escape; sleep 1
+  else falsch "Druckereinrichtung (Fenster \"Drucken\")"; foto druckereinrichtung_fehlt; fi
+  xdotool mousemove --window "$d" 60 320 click 1; sleep 0.5
+  xdotool key --clearmodifiers alt+a; sleep 1
+  sichtbar '^Karnelio drucken$' && { falsch "Druckdialog offen nach Abbrechen"; xdotool windowclose $d; } || ok "Abbrechen"
+else falsch "Strg+P"; foto strg_p_fehlt; fi
+foto haupt_ende
+echo "$fehler Fehler"; grep -v propagateSize "$wurzel/ausgabe.txt" | head -20
+exit $(( fehler > 0 ))
