@@ -119,6 +119,11 @@ QDate DatumAusSchluessel(qint32 schluessel)
     return QDate(schluessel / 10000, schluessel / 100 % 100, schluessel % 100);
 }
 
+QVector<int> Jahresordner(const QString& datenordner)
+{
+    return jahresordner(QFile::encodeName(datenordner));
+}
+
 QVector<qint32> DurchsucheJahresordner(const QString& name, int grenze, bool* voll)
 {
     QVector<qint32> tage;

@@ -72,6 +72,9 @@ QVector<Tagesdateieintrag> ListeTagesdateien(const QString& datenordner, const Q
                                              const std::atomic<bool>* abbruch = nullptr,
                                              const std::function<void(int fertig, int alle)>& fortschritt = {});
 
+// Die vorhandenen Jahresordner 1500..2200 im Ordner datenordner, aufsteigend.
+QVector<int> Jahresordner(const QString& datenordner);
+
 // Stellt sicher, dass der Index des Karnelios aufgebaut (und mit sortiert auch sortiert) ist.
 Indexaufbau ErstelleTagesliste(Tagebuch& tagebuch, bool sortiert);
 

@@ -26,6 +26,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace Karnelio {
 
@@ -103,12 +105,48 @@ QStringList TageDesKarnelios()
     return dateien;
 }
 
+namespace {
+
+// Der häufige Fall, ohne alle Jahresordner durchzusehen: vom jüngsten Jahresordner an rückwärts
+// bis zum ersten brauchbaren Tag. Ist er geschützt, oder ist schon der jüngste Tag lesbar und
+// ungeschützt (oder gibt es keinen Tag), entscheidet er; sonst (nullopt) braucht es alle Tage.
+std::optional<Schutzstand> SchutzstandVomJuengstenTag(const QString& name, const QString& endung)
+{
+    bool juengster = true;
+    const QVector<int> jahre = Jahresordner(Datenordner());
+    for (auto jahr = jahre.crbegin(); jahr != jahre.crend(); ++jahr) {
+        QVector<qint32> tage;
+        for (const Tagesdateieintrag& e : ListeTagesdateien(Datenordner(), name, *jahr, *jahr, false))
+            tage << e.schluessel;
+        std::sort(tage.begin(), tage.end(), std::greater<>());
+        for (qint32 schluessel : std::as_const(tage)) {
+            const QString datei = QString::number(schluessel) + endung;
+            const Tagesschutz t = LeseTagesschutz(datei);
+            if (t.art == Tagesart::Geschuetzt) {
+                Schutzstand stand;
+                stand.feld = t.feld;
+                stand.dateiname = datei;
+                return stand;
+            }
+            if (t.art == Tagesart::Ungeschuetzt)
+                return juengster ? std::optional<Schutzstand>(Schutzstand{}) : std::nullopt;
+            juengster = false;
+        }
+    }
+    return juengster ? std::optional<Schutzstand>(Schutzstand{}) : std::nullopt;
+}
+
+} // namespace
+
 Schutzstand GespeichertesKennwort()
 {
     Schutzstand stand;
     const QString name = sitzung().tagebuch.name;
     if (name.isEmpty())
         return stand;
+    if (const std::optional<Schutzstand> schnell =
+            SchutzstandVomJuengstenTag(name, QLatin1Char('.') + Tagesendung(name)))
+        return *schnell;
     QVector<qint32> tage = Tagesschluessel(name);
     std::reverse(tage.begin(), tage.end());   // vom jüngsten an
     const QString endung = QLatin1Char('.') + Tagesendung(name);
