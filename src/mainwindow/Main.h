@@ -27,6 +27,8 @@ class QToolBar;
 namespace Karnelio {
 
 class Menues;
+class Rechtschreibmarker;
+class Rechtschreibung;
 
 // Das Programm endet nur ausdrücklich (Beenden, Sitzungsende, aufgegebene Startfrage), nie,
 // weil gerade kein Fenster zu sehen ist: solange beim Start nur das Titelfenster steht (es
@@ -113,6 +115,9 @@ public:
     void mnuLesezeichen_Click();
     void mnuStichWorteinfg_Click();
     void PulSetup_Click();
+    void PulSonderzeichenEinfg_Click();
+    void mnuTips_Click();
+    void mnuRechtschreibung_Click();
     // Alle Menüeinträge und Knöpfe der Werkzeugleiste.
     Menues& Befehle() const;
 
@@ -173,7 +178,7 @@ private:
     void SetzeTextverarbeitungZurueck() {}
     void LoescheWordKopien() {}
     void BeendeTextverarbeitung() {}
-    void ZeigeTipDesTages() {}
+    void ZeigeTipDesTages();
     void ZeigeBarometer();
     void SetzeStimmung();
     bool SichereStimmung(bool still);
@@ -182,6 +187,8 @@ private:
     void ZeigeBild() {}
     void ZuletztListe();
     void BildAnzeigeEinstellen(int) {}
+    void RichteRechtschreibungEin();
+    void ZeigeTextmenue(const QPoint& stelle);
 
     QPlainTextEdit* m_text = nullptr;
     QLabel* m_bezDatum = nullptr;
@@ -212,6 +219,8 @@ private:
     Antwort m_letzteFehlerantwort = Antwort::Keine;   // Wahl im letzten Schreibfehler
     AutosaveZaehler m_autosave;
     Menues* m_befehle = nullptr;
+    Rechtschreibung* m_rechtschreibung = nullptr;
+    Rechtschreibmarker* m_marker = nullptr;
     Tagesansicht* m_ansicht = new Tagesansicht(this);
 public:
     // Das Stimmungsbarometer ein- oder ausschalten (Einstellungen); gespeichert wird beim Ende.
