@@ -57,12 +57,12 @@ for groesse in 1280x800 800x600; do
     xdotool key Down Return; sleep 0.5
     # Bearbeiten → Einfügen → Sonderzeichen: Leertaste und Eingabetaste hängen "©" an, Alt+E fügt ein.
     xdotool key ctrl+End alt+b; sleep 0.3; xdotool key e; sleep 0.3; xdotool key s
-    if w=$(warteAuf "^Sonderzeichen einfügen$"); then
+    if w=$(warteAuf "^Sonderzeichen"); then
         ok "$groesse: Sonderzeichen geöffnet"
         xdotool key space Return; sleep 0.3
         import -window root "$ziel/sonderzeichen-$groesse.png"
         xdotool key alt+e; sleep 0.5
-        sichtbar "^Sonderzeichen einfügen$" && falsch "$groesse: Sonderzeichen bleibt offen"
+        sichtbar "^Sonderzeichen" && falsch "$groesse: Sonderzeichen bleibt offen"
     else
         falsch "$groesse: Sonderzeichen nicht geöffnet"
     fi
