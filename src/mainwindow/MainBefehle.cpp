@@ -487,7 +487,8 @@ void Main::PulSonderzeichenEinfg_Click()
     Sonderzeichen dialog(SchriftAlsText(m_text), this);
     dialog.exec();
     const QString text = dialog.text();
-    if (!text.isEmpty())
+    // Ein gesperrter Tag (nicht lesbar, nur lesen) bekommt nichts.
+    if (!text.isEmpty() && !m_text->isReadOnly())
         EinfuegenAmCursor(m_text, text);
 }
 

@@ -81,6 +81,36 @@ private slots:
         QVERIFY(r.Fehler(satz).isEmpty());
     }
 
+    // Wörterbücher gibt es in ISO-8859-1 und in UTF-8 (Zeile SET der .aff): Umlaute kommen in
+    // beiden Richtungen heil an, ein Wort außerhalb von Latin-1 ist einfach unbekannt.
+    void kodierungDesWoerterbuchs_data()
+    {
+        QTest::addColumn<QByteArray>("kodierung");
+        QTest::newRow("ISO8859-1") << QByteArray("ISO8859-1");
+        QTest::newRow("UTF-8") << QByteArray("UTF-8");
+    }
+    void kodierungDesWoerterbuchs()
+    {
+        QFETCH(QByteArray, kodierung);
+        const bool utf8 = kodierung == "UTF-8";
+        auto text = [utf8](const QString& t) { return utf8 ? t.toUtf8() : t.toLatin1(); };
+        umgebung->schreibeDatei(QStringLiteral("wb/de_DE.aff"),
+                                "SET " + kodierung + "\nTRY " + text(QStringLiteral("eäöüßrgs")) + "\n");
+        umgebung->schreibeDatei(QStringLiteral("wb/de_DE.dic"), "2\n" + text(QStringLiteral("Größe\nStraße\n")));
+        qputenv("KARNELIO_WOERTERBUCH", umgebung->pfad(QStringLiteral("wb")).toUtf8());
+        const Woerterbuchdateien dateien = DeutschesWoerterbuch();
+        qunsetenv("KARNELIO_WOERTERBUCH");
+        Rechtschreibung r;
+        QVERIFY(r.lade(dateien, {QStringLiteral("Übermaß")}));
+        QVERIFY(r.richtig(QStringLiteral("Größe")));
+        QVERIFY(r.richtig(QStringLiteral("Straße")));
+        QVERIFY(r.richtig(QStringLiteral("Übermaß")));
+        QVERIFY(!r.richtig(QStringLiteral("Grösse")));
+        QVERIFY(!r.richtig(QStringLiteral("Größe\u0107")));
+        QVERIFY2(r.vorschlaege(QStringLiteral("Grße")).contains(QStringLiteral("Größe")),
+                 qPrintable(r.vorschlaege(QStringLiteral("Grße")).join(u',')));
+    }
+
     // Das Laden im Faden meldet sich; fehlende Dateien ergeben kein Wörterbuch.
     void ladenImFaden_data()
     {
