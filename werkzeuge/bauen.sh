@@ -11,7 +11,7 @@ PAKETE=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6opengl6-dev libgl-de
         qt6-charts-dev libsodium-dev qt6-translations-l10n qt6-l10n-tools
         breeze-icon-theme libqt6svg6 qt6-image-formats-plugins libhunspell-dev hunspell-de-de
         xdotool fonts-liberation2)
-TESTPAKETE=(xvfb hyperfine poppler-utils hunspell imagemagick)
+TESTPAKETE=(xvfb hyperfine poppler-utils hunspell imagemagick openbox)
 
 installiere() {
     local fehlend=()

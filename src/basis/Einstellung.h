@@ -74,6 +74,8 @@ inline const Einstellung<long long> Autosave{{}, {}, QStringLiteral("Autosave"),
 inline const Einstellung<bool> AutoFormat{{}, {}, QStringLiteral("AutoFormat"), false};
 inline const Einstellung<long long> FontAutoSize{{}, {}, QStringLiteral("FontAutoSize"), 0};
 inline const Einstellung<int> BildAnzeigen{{}, {}, QStringLiteral("BildAnzeigen"), 1};
+// Höhe des Bildbands über dem Text in Prozent des Platzes für Bild und Text.
+inline const Einstellung<int> BildHoehe{{}, {}, QStringLiteral("BildHöhe"), 35};
 // Vorgabe: die Schrift, die das Textfeld gerade hat.
 inline const Einstellung<QString> Schrift{{}, {}, QStringLiteral("Schrift"), {}};
 inline const Einstellung<bool> AuswahlOeffnen{{}, {}, QStringLiteral("AuswahlÖffnen"), false};

@@ -14,6 +14,7 @@
 #include "config/Schrift.h"
 #include "config/Sitzung.h"
 #include "config/Tagebuchdienste.h"
+#include "config/Textverarbeitung.h"
 #include "config/hilfe/Hilfe.h"
 #include "config/kennwort/KennwortFenster.h"
 #include "config/oeffnen/Oeffnen.h"
@@ -125,7 +126,7 @@ void Main::BaueFenster()
     spalte->setContentsMargins(12, 10, 12, 6);
     spalte->setSpacing(8);
 
-    // Kopfzeile: Datum, Wochentag, Abstand zu heute und zum Bezugsdatum; rechts das Bild.
+    // Kopfzeile: Datum, Wochentag, Abstand zu heute und zum Bezugsdatum.
     auto* kopf = new QHBoxLayout;
     kopf->setSpacing(10);
     m_bezWochentag = new QLabel(mitte);
@@ -165,12 +166,6 @@ void Main::BaueFenster()
     kopf->addWidget(m_bezWieLange, 0, Qt::AlignVCenter);
     kopf->addSpacing(12);
     kopf->addWidget(m_bezWieLange2, 1, Qt::AlignVCenter);
-    for (const char* name : {"bezPicture", "vbPicture", "vbPicture1", "vbPicture2"}) {
-        auto* bild = new QLabel(mitte);
-        bild->setObjectName(QString::fromLatin1(name));
-        bild->hide();
-        kopf->addWidget(bild);
-    }
     spalte->addLayout(kopf);
 
     // Die Knöpfe zum Blättern.
@@ -223,7 +218,8 @@ void Main::BaueFenster()
         if (!m_laedt && !(m_marker && m_marker->markiertGerade()))
             m_ansicht->setzeGeaendert(true);
     });
-    spalte->addWidget(m_text, 1);
+    // Darüber, wenn der Tag eins hat, das Bild (MainBild.cpp).
+    spalte->addWidget(BaueBildband(mitte), 1);
 
     // Stimmung (sichtbar nur, wenn das Barometer des Karnelios an ist).
     auto* stimmung = new QHBoxLayout;
@@ -459,7 +455,6 @@ bool Main::ZeigeTag(const QString& wohin)
     m_zeigt = true;
     const QString ziel = wohin.isNull() ? m_bezDatum->text() : wohin;
     ZeigeStatus(QStringLiteral("Lade Tag..."));
-    SetzeTextverarbeitungZurueck();
 
     // Den bisherigen Tag sichern; gelingt das nicht, bleibt er stehen, bis der Benutzer ihn
     // ausdrücklich aufgibt.
@@ -469,6 +464,9 @@ bool Main::ZeigeTag(const QString& wohin)
         m_zeigt = false;
         return false;
     }
+    // Erst wenn der Tag wirklich wechselt, ist die Übertragung aufgegeben: wer auf ihm bleibt,
+    // holt seinen Text noch zurück (ein neues Senden schnitte die Korrekturen dort aus).
+    SetzeTextverarbeitungZurueck();
 
     QDate datum = DatumAusText(ziel);
     if (datum.isValid()) {
@@ -774,6 +772,7 @@ void Main::LeseEinstellungen()
     FensterPlatz(this);
     AutoFormat = Einstellungen::AutoFormat.lies();
     FontAutoSize = int(qint16(Einstellungen::FontAutoSize.lies()));
+    m_bildAnteil = Einstellungen::BildHoehe.lies();
     BildAnzeigeEinstellen(Einstellungen::BildAnzeigen.lies());
     SchriftAusText(m_text, Einstellungen::Schrift.liesOder(SchriftAlsText(m_text)),
                    QStringLiteral("Alles"));
@@ -786,6 +785,7 @@ void Main::SichereEinstellungen()
     bool ok = SichereFensterPlatz(this);
     ok = Einstellungen::AutoFormat.schreibe(AutoFormat) && ok;
     ok = Einstellungen::FontAutoSize.schreibe(FontAutoSize) && ok;
+    ok = SichereBildEinstellungen() && ok;
     // "Barometer" nur, wenn er sich geändert hat: ein fehlender Schlüssel bleibt "aus".
     const QString name = sitzung().tagebuch.name;
     if (!name.isEmpty() && BarometerAn(name) != m_barometer)
@@ -845,7 +845,7 @@ void Main::Form_Resize()
         if (f != m_text->font())
             m_text->setFont(f);
     }
-    ZeigeBild();
+    PasseBildAn();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1011,6 +1011,7 @@ void Main::PulBeenden_Click()
 {
     if (m_beendet)
         return;
+    HoleTextBeimEnde();
     if (!DarfTagVerlassen(QStringLiteral("Karnelio beenden")))
         return;
     Endschritte();

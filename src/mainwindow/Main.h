@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -21,11 +22,14 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QSlider;
+class QSplitter;
 class QTimer;
 class QToolBar;
 
 namespace Karnelio {
 
+class Fernsteuerung;
+class Bildband;
 class Menues;
 class Rechtschreibmarker;
 class Rechtschreibung;
@@ -118,6 +122,14 @@ public:
     void PulSonderzeichenEinfg_Click();
     void mnuTips_Click();
     void mnuRechtschreibung_Click();
+    // Text an die Textverarbeitung übertragen bzw. von ihr zurückholen (Menü und "WordABC").
+    void PulOleTxt2Word_Click();
+    // Die Nummer des gestarteten Programms (0: noch keins) und ob der Text gerade dort ist.
+    qint64 WordTask = 0;
+    bool ImWord = false;
+    // Wie die Textverarbeitung gestartet und gesteuert wird (vorgegeben: xdotool); Tests
+    // setzen eine geskriptete Form.
+    void SetzeFernsteuerung(std::unique_ptr<Fernsteuerung> steuerung);
     // Alle Menüeinträge und Knöpfe der Werkzeugleiste.
     Menues& Befehle() const;
 
@@ -174,19 +186,24 @@ private:
     // Schritte späterer Ausbaustufen; sie tun noch nichts.
     void SetzeHilfedatei();
     void SchliesseHilfe();
-    void FindeTextverarbeitung() {}
-    void SetzeTextverarbeitungZurueck() {}
-    void LoescheWordKopien() {}
-    void BeendeTextverarbeitung() {}
+    void FindeTextverarbeitung();
+    void SetzeTextverarbeitungZurueck();
+    void LoescheWordKopien();
+    void BeendeTextverarbeitung();
+    // Textverarbeitung (MainTextverarbeitung.cpp).
+    Fernsteuerung& Steuerung();
+    void SendeAnTextverarbeitung();
+    void HoleVonTextverarbeitung();
+    bool SendeFolge(const QString& schluessel, const QStringList& tasten);
+    void BeschrifteTextverarbeitung();
+    void HoleTextBeimEnde();
     void ZeigeTipDesTages();
     void ZeigeBarometer();
     void SetzeStimmung();
     bool SichereStimmung(bool still);
     void LaufStimmung_Change();
     void BeschrifteStimmung();
-    void ZeigeBild() {}
     void ZuletztListe();
-    void BildAnzeigeEinstellen(int) {}
     void RichteRechtschreibungEin();
     void ZeigeTextmenue(const QPoint& stelle);
 
@@ -222,6 +239,8 @@ private:
     Rechtschreibung* m_rechtschreibung = nullptr;
     Rechtschreibmarker* m_marker = nullptr;
     Tagesansicht* m_ansicht = new Tagesansicht(this);
+    std::unique_ptr<Fernsteuerung> m_fernsteuerung;
+    bool m_uebertraegt = false;      // Senden oder Zurückholen läuft (es lässt Ereignisse laufen)
 public:
     // Das Stimmungsbarometer ein- oder ausschalten (Einstellungen); gespeichert wird beim Ende.
     void SetzeBarometer(bool an);
@@ -230,6 +249,27 @@ public:
 private:
     QString m_bezugText;             // leer: beim nächsten Laden neu lesen
     QString m_bezugDatum;
+
+    // Bilder je Tag (MainBild.cpp).
+public:
+    void ZeigeBild();
+    void BildZuordnen();
+    void BildLoesen();
+    void mnuBildAnzeigen_Click();   // Qt hat das Häkchen schon umgestellt
+    bool BildAnzeigen() const;
+
+private:
+    QWidget* BaueBildband(QWidget* eltern);
+    void BildAnzeigeEinstellen(int wert);
+    bool BildBefehleFrei() const;
+    void ZeigeBildband(bool sichtbar);
+    void PasseBildAn();
+    bool SichereBildEinstellungen();
+    void MeldeBildfehler(const QString& text);
+    Bildband* m_bildband = nullptr;
+    QSplitter* m_bildTeiler = nullptr;
+    QString m_bildOrdner;            // Ordner der letzten Wahl, für diesen Lauf
+    int m_bildAnteil = 35;           // Höhe des Bildbands in Prozent (BildHöhe)
 };
 
 } // namespace Karnelio

@@ -122,6 +122,7 @@ void Main::BaueBefehle()
     bearbeiten("PulAllesMarkieren", &Main::PulAllesMarkieren_Click);
     bearbeiten("PulOrdnen", &Main::PulOrdnen_Click);
     bearbeiten("mnuMarkCRdel", &Main::mnuMarkCRdel_Click);
+    bearbeiten("PulOleTxt2Word", &Main::PulOleTxt2Word_Click);
 
     m.verbinde(QStringLiteral("PulLaden"), [this] { PulLaden_Click(); });
     for (int i = 0; i < ZuletztAnzahl; ++i)
@@ -135,6 +136,9 @@ void Main::BaueBefehle()
     m.verbinde(QStringLiteral("mnuDayInf"), [this] { mnuDayInf_Click(); });
     m.verbinde(QStringLiteral("PulKennwortschutz"), [this] { PulKennwortschutz_Click(); });
     m.verbinde(QStringLiteral("mnuMakeRnd"), [this] { mnuMakeRnd_Click(); });
+    m.verbinde(QStringLiteral("mnuBildZuordnen"), [this] { BildZuordnen(); });
+    m.verbinde(QStringLiteral("mnuBildZuordnenLöschen"), [this] { BildLoesen(); });
+    m.verbinde(QStringLiteral("mnuBildAnzeigen"), [this] { mnuBildAnzeigen_Click(); });
     // Statistik, Tagesliste und Monatsblatt: vorher den gezeigten Tag sichern.
     m.verbinde(QStringLiteral("PulStatistik"), [this] {
         if (SichereTag())

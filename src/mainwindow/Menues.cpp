@@ -290,6 +290,8 @@ Menues::Menues(QMainWindow* fenster) : QObject(fenster), m_fenster(fenster)
     }
     aktion(QStringLiteral("PulOleTxt2Word"))->setToolTip(
         QStringLiteral("Text übertragen an Textverarbeitung"));
+    // Gedrückt, solange der Text in der Textverarbeitung ist.
+    knopf(QStringLiteral("WordABC"))->setCheckable(true);
 }
 
 QAction* Menues::aktion(const QString& name) const

@@ -53,6 +53,8 @@ private slots:
         QTest::newRow("Setup") << "Setup" << "einstellungen.html";
         QTest::newRow("Sonderzeichen") << "Sonderzeichen" << "sonderzeichen.html";
         QTest::newRow("Tips") << "Tips" << "tips.html";
+        QTest::newRow("Textverarbeitung") << "Textverarbeitung" << "textverarbeitung.html";
+        QTest::newRow("Bilder") << "Bild-Verknüpfung herstellen" << "bilder.html";
         QTest::newRow("Fenster ohne eigene Seite (noch nicht gebaut)") << "Import" << "inhalt.html";
         QTest::newRow("unbekannt") << "Irgendwas" << "inhalt.html";
         QTest::newRow("ohne Namen") << "" << "inhalt.html";

@@ -26,6 +26,8 @@ QString HilfeseiteFuer(const QString& fenstername)
             {"Setup", "einstellungen.html"},     {"Einstellungen", "einstellungen.html"},
             {"Sonderzeichen", "sonderzeichen.html"}, {"Tips", "tips.html"},
             {"Willkommen", "tips.html"},         {"Rechtschreibung", "rechtschreibung.html"},
+            {"Textverarbeitung", "textverarbeitung.html"},
+            {"Bildband", "bilder.html"},         {"Bild-Verknüpfung herstellen", "bilder.html"},
         };
         QHash<QString, QString> h;
         for (const auto& e : liste)
