@@ -80,6 +80,8 @@ inline const Einstellung<int> BildHoehe{{}, {}, QStringLiteral("BildHöhe"), 35}
 inline const Einstellung<QString> Schrift{{}, {}, QStringLiteral("Schrift"), {}};
 inline const Einstellung<bool> AuswahlOeffnen{{}, {}, QStringLiteral("AuswahlÖffnen"), false};
 inline const Einstellung<bool> AutoTip{{}, {}, QStringLiteral("AutoTip"), true};
+// Rote Wellen unter falsch geschriebenen Wörtern des Tagestexts.
+inline const Einstellung<bool> Rechtschreibung{{}, {}, QStringLiteral("Rechtschreibung"), true};
 inline const Einstellung<int> TitelAus{{}, {}, QStringLiteral("TitelAus"), 0};
 // Streng gelesen (nur eine ganze Zahl 0 schaltet ab), darum als Text.
 inline const Einstellung<QString> KWMemoImRam{{}, {}, QStringLiteral("KWMemoImRam"), QStringLiteral("1")};

@@ -2,6 +2,7 @@
 #include "basis/Texthelfer.h"
 
 #include "mainwindow/Menues.h"
+#include "mainwindow/Rechtschreibmarker.h"
 #include "mainwindow/Setup.h"
 
 #include "basis/Datum.h"
@@ -213,7 +214,8 @@ void Main::BaueFenster()
     m_text->document()->setDocumentMargin(8);
     m_text->installEventFilter(this);
     connect(m_text, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_laedt)
+        // Neu gezeichnete Rechtschreibmarken ändern den Text nicht.
+        if (!m_laedt && !(m_marker && m_marker->markiertGerade()))
             m_ansicht->setzeGeaendert(true);
     });
     // Darüber, wenn der Tag eins hat, das Bild (MainBild.cpp).

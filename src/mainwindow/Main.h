@@ -31,6 +31,8 @@ namespace Karnelio {
 class Fernsteuerung;
 class Bildband;
 class Menues;
+class Rechtschreibmarker;
+class Rechtschreibung;
 
 // Das Programm endet nur ausdrücklich (Beenden, Sitzungsende, aufgegebene Startfrage), nie,
 // weil gerade kein Fenster zu sehen ist: solange beim Start nur das Titelfenster steht (es
@@ -117,6 +119,9 @@ public:
     void mnuLesezeichen_Click();
     void mnuStichWorteinfg_Click();
     void PulSetup_Click();
+    void PulSonderzeichenEinfg_Click();
+    void mnuTips_Click();
+    void mnuRechtschreibung_Click();
     // Text an die Textverarbeitung übertragen bzw. von ihr zurückholen (Menü und "WordABC").
     void PulOleTxt2Word_Click();
     // Die Nummer des gestarteten Programms (0: noch keins) und ob der Text gerade dort ist.
@@ -196,13 +201,15 @@ private:
     bool SendeFolge(const QString& schluessel, const QStringList& tasten);
     void BeschrifteTextverarbeitung();
     void HoleTextBeimEnde();
-    void ZeigeTipDesTages() {}
+    void ZeigeTipDesTages();
     void ZeigeBarometer();
     void SetzeStimmung();
     bool SichereStimmung(bool still);
     void LaufStimmung_Change();
     void BeschrifteStimmung();
     void ZuletztListe();
+    void RichteRechtschreibungEin();
+    void ZeigeTextmenue(const QPoint& stelle);
 
     QPlainTextEdit* m_text = nullptr;
     QLabel* m_bezDatum = nullptr;
@@ -233,6 +240,8 @@ private:
     Antwort m_letzteFehlerantwort = Antwort::Keine;   // Wahl im letzten Schreibfehler
     AutosaveZaehler m_autosave;
     Menues* m_befehle = nullptr;
+    Rechtschreibung* m_rechtschreibung = nullptr;
+    Rechtschreibmarker* m_marker = nullptr;
     Tagesansicht* m_ansicht = new Tagesansicht(this);
     std::unique_ptr<Fernsteuerung> m_fernsteuerung;
     bool m_uebertraegt = false;      // Senden oder Zurückholen läuft (es lässt Ereignisse laufen)

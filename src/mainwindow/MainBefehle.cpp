@@ -19,6 +19,11 @@
 #include "mainwindow/InfoFenster.h"
 #include "mainwindow/Lesezeichen.h"
 #include "mainwindow/Menues.h"
+#include "mainwindow/Rechtschreibmarker.h"
+#include "mainwindow/Sonderzeichen.h"
+#include "mainwindow/TipsFenster.h"
+#include "tools/Rechtschreibung.h"
+#include "config/Schrift.h"
 #include "mainwindow/MonatsblattFenster.h"
 #include "mainwindow/StatistFenster.h"
 #include "mainwindow/StimmungsverlaufFenster.h"
@@ -126,6 +131,9 @@ void Main::BaueBefehle()
         m.verbinde(QStringLiteral("mnuZuletzt_%1").arg(i), [this, i] { mnuZuletzt_Click(i); });
     m.verbinde(QStringLiteral("PulInfo"), [this] { PulInfo_Click(); });
     m.verbinde(QStringLiteral("PulSetup"), [this] { PulSetup_Click(); });
+    bearbeiten("PulSonderzeichenEinfg", &Main::PulSonderzeichenEinfg_Click);
+    m.verbinde(QStringLiteral("mnuTips"), [this] { mnuTips_Click(); });
+    RichteRechtschreibungEin();
     m.verbinde(QStringLiteral("PulAnleitung"), [] { ZeigeHilfe(); });
     m.verbinde(QStringLiteral("mnuDayInf"), [this] { mnuDayInf_Click(); });
     m.verbinde(QStringLiteral("PulKennwortschutz"), [this] { PulKennwortschutz_Click(); });
@@ -494,6 +502,85 @@ void Main::mnuMakeRnd_Click()
         m_text->setPlainText(DatumAlsText(tag));
     }
     SichereTag();
+}
+
+// ---------------------------------------------------------------------------------------
+// Sonderzeichen, Tip des Tages, Rechtschreibprüfung
+
+void Main::PulSonderzeichenEinfg_Click()
+{
+    Sonderzeichen dialog(SchriftAlsText(m_text), this);
+    dialog.exec();
+    const QString text = dialog.text();
+    // Ein gesperrter Tag (nicht lesbar, nur lesen) bekommt nichts.
+    if (!text.isEmpty() && !m_text->isReadOnly())
+        EinfuegenAmCursor(m_text, text);
+}
+
+void Main::ZeigeTipDesTages()
+{
+    // Beim Start nur, wenn es etwas zu zeigen gibt; "&Tips..." zeigt auch, dass keine da sind.
+    if (TipsVorhanden())
+        mnuTips_Click();
+}
+
+void Main::mnuTips_Click()
+{
+    TipsFenster fenster(Uhrzufall(), this);
+    fenster.exec();
+}
+
+void Main::RichteRechtschreibungEin()
+{
+    m_rechtschreibung = new Rechtschreibung(this);
+    m_rechtschreibung->setObjectName(QStringLiteral("Rechtschreibung"));
+    m_marker = new Rechtschreibmarker(m_text, *m_rechtschreibung);
+    const bool an = Einstellungen::Rechtschreibung.lies();
+    m_marker->setzeAn(an);
+    Befehle().verbinde(QStringLiteral("mnuRechtschreibung"), [this] { mnuRechtschreibung_Click(); });
+    QAction* schalter = Befehle().aktion(QStringLiteral("mnuRechtschreibung"));
+    schalter->setChecked(an);
+    auto ohneWoerterbuch = [this, schalter] {
+        Befehle().freigeben(QStringLiteral("mnuRechtschreibung"), false);
+        schalter->setToolTip(QStringLiteral("Kein deutsches Wörterbuch gefunden: bitte das Paket \"%1\" installieren.")
+                                 .arg(QString::fromLatin1(WoerterbuchPaket)));
+        Befehle().menue(QStringLiteral("PulBearbeiten"))->setToolTipsVisible(true);
+    };
+    const Woerterbuchdateien dateien = DeutschesWoerterbuch();
+    if (!dateien.gefunden()) {
+        ohneWoerterbuch();
+    } else {
+        connect(m_rechtschreibung, &Rechtschreibung::geladen, this, [this, ohneWoerterbuch](bool ok) {
+            if (ok)
+                m_marker->markiereNeu();
+            else
+                ohneWoerterbuch();
+        });
+        m_rechtschreibung->ladeImHintergrund(dateien, LeseEigeneWoerter(EigeneWoerterDatei()));
+    }
+    m_text->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_text, &QWidget::customContextMenuRequested, this, &Main::ZeigeTextmenue);
+}
+
+void Main::mnuRechtschreibung_Click()
+{
+    const bool an = Befehle().aktion(QStringLiteral("mnuRechtschreibung"))->isChecked();
+    m_marker->setzeAn(an);
+    if (!sitzung().tagebuch.nurLesen)
+        MeldeEinstellungen(Einstellungen::Rechtschreibung.schreibe(an));
+}
+
+void Main::ZeigeTextmenue(const QPoint& stelle)
+{
+    // Nur-Lesen: aufgenommene Wörter gelten für diesen Lauf, geschrieben wird nichts.
+    const QString datei = sitzung().tagebuch.nurLesen ? QString() : EigeneWoerterDatei();
+    QMenu* menue = Textmenue(m_text, stelle, m_marker, datei, [](const Dateifehler& f) {
+        Frage(QStringLiteral("Das Wort gilt für diesen Lauf, die eigene Wortliste ließ sich aber nicht "
+                             "speichern.~") + f.text,
+              Knoepfe::Ok, Symbol::Ausruf, QStringLiteral("Rechtschreibprüfung"));
+    });
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    menue->popup(m_text->viewport()->mapToGlobal(stelle));
 }
 
 } // namespace Karnelio

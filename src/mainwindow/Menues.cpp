@@ -74,6 +74,7 @@ const QList<Knoten>& menuebaum()
              {E("mnuSuchen", "Text &suchen...", "Ctrl+F"),
               E("mnuSuchenWeiter", "&Nächsten Text suchen...", "F3"),
               E("mnuErsetzen", "Text &ersetzen...")}),
+           E("mnuRechtschreibung", "&Rechtschreibprüfung"),
            T(),
            E("PulOleTxt2Word", "Text übertragen an &Textverarbeitung...", "Ctrl+W")}),
         M("PulWechseln", "&Wechseln",
@@ -252,6 +253,7 @@ Menues::Menues(QMainWindow* fenster) : QObject(fenster), m_fenster(fenster)
             leiste->addAction(a);
 
     aktion(QStringLiteral("mnuBildAnzeigen"))->setCheckable(true);
+    aktion(QStringLiteral("mnuRechtschreibung"))->setCheckable(true);
     for (int i = 0; i < 4; ++i)
         aktion(QStringLiteral("mnuZuletzt_%1").arg(i))->setVisible(false);
 

@@ -51,6 +51,8 @@ private slots:
         QTest::newRow("Suchen") << "Suchen" << "suchen.html";
         QTest::newRow("Ersetzen") << "Ersetzen" << "ersetzen.html";
         QTest::newRow("Setup") << "Setup" << "einstellungen.html";
+        QTest::newRow("Sonderzeichen") << "Sonderzeichen" << "sonderzeichen.html";
+        QTest::newRow("Tips") << "Tips" << "tips.html";
         QTest::newRow("Textverarbeitung") << "Textverarbeitung" << "textverarbeitung.html";
         QTest::newRow("Bilder") << "Bild-Verknüpfung herstellen" << "bilder.html";
         QTest::newRow("Stimmungsverlauf") << "Stimmungsverlauf" << "stimmungsverlauf.html";

@@ -66,7 +66,7 @@ private slots:
                               "-", "&1", "&2", "&3", "&4", "-", "Be&enden"}));
         QCOMPARE(beschriftungen(m.menue(QStringLiteral("PulBearbeiten"))),
                  (QStringList{"&Rückgängig", "-", "&Ausschneiden", "&Kopieren", "&Einfügen", "&Markierung",
-                              "-", "&Suchen und ersetzen", "-", "Text übertragen an &Textverarbeitung..."}));
+                              "-", "&Suchen und ersetzen", "&Rechtschreibprüfung", "-", "Text übertragen an &Textverarbeitung..."}));
         QCOMPARE(beschriftungen(m.menue(QStringLiteral("mnuEinfügen"))),
                  (QStringList{"&Zwischenablage", "&Uhrzeit, aktuelles", "&Datum, aktuelles", "Stich&wörter...",
                               "&Sonderzeichen..."}));

@@ -24,6 +24,8 @@ QString HilfeseiteFuer(const QString& fenstername)
             {"Suchen", "suchen.html"},           {"Textsuche", "suchen.html"},
             {"Ersetzen", "ersetzen.html"},       {"Text ersetzen", "ersetzen.html"},
             {"Setup", "einstellungen.html"},     {"Einstellungen", "einstellungen.html"},
+            {"Sonderzeichen", "sonderzeichen.html"}, {"Tips", "tips.html"},
+            {"Willkommen", "tips.html"},         {"Rechtschreibung", "rechtschreibung.html"},
             {"Textverarbeitung", "textverarbeitung.html"},
             {"Bildband", "bilder.html"},         {"Bild-Verknüpfung herstellen", "bilder.html"},
             {"Stimmungsverlauf", "stimmungsverlauf.html"},
