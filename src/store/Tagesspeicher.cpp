@@ -184,7 +184,7 @@ GelesenerTag LeseTag(const Tagebuch& tagebuch, const QString& dateiname)
                       true);
 }
 
-Schreibergebnis SchreibeTag(Tagebuch& tagebuch, const QString& dateiname, const QString& text)
+Schreibergebnis SchreibeTag(Tagebuch& tagebuch, const QString& dateiname, const QString& text, bool aufPlatte)
 {
     if (tagebuch.nurLesen)
         return {};
@@ -248,7 +248,7 @@ Schreibergebnis SchreibeTag(Tagebuch& tagebuch, const QString& dateiname, const 
     } else {
         bytes = UngeschuetzteDatei(bytes);   // nie ein Klartext, der wie ein geschützter Tag beginnt
     }
-    if (const Dateifehler f = SchreibeAtomar(pfad, bytes); !f.ok())
+    if (const Dateifehler f = SchreibeAtomar(pfad, bytes, -1, aufPlatte); !f.ok())
         return Misslungen(dateiname, f);
     return {};
 }
