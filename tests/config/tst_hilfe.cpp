@@ -51,7 +51,8 @@ private slots:
         QTest::newRow("Suchen") << "Suchen" << "suchen.html";
         QTest::newRow("Ersetzen") << "Ersetzen" << "ersetzen.html";
         QTest::newRow("Setup") << "Setup" << "einstellungen.html";
-        QTest::newRow("Fenster ohne eigene Seite (noch nicht gebaut)") << "Import" << "inhalt.html";
+        QTest::newRow("Import") << "Import" << "import.html";
+        QTest::newRow("Fenster ohne eigene Seite (noch nicht gebaut)") << "Sonderzeichen" << "inhalt.html";
         QTest::newRow("unbekannt") << "Irgendwas" << "inhalt.html";
         QTest::newRow("ohne Namen") << "" << "inhalt.html";
     }

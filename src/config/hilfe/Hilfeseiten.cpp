@@ -24,6 +24,7 @@ QString HilfeseiteFuer(const QString& fenstername)
             {"Suchen", "suchen.html"},           {"Textsuche", "suchen.html"},
             {"Ersetzen", "ersetzen.html"},       {"Text ersetzen", "ersetzen.html"},
             {"Setup", "einstellungen.html"},     {"Einstellungen", "einstellungen.html"},
+            {"Import", "import.html"},           {"Karnelio importieren", "import.html"},
         };
         QHash<QString, QString> h;
         for (const auto& e : liste)
