@@ -281,7 +281,9 @@ Importbericht FuehreImportAus(Tagebuch& tagebuch, const Importplan& plan, const 
     const QString listenpfad = ordner + QLatin1Char('/') + Listenname;
     if (const Dateifehler f = LegeDateiAn(listenpfad, Liste(liste), 0600); !f.ok())
         return verwirf(f.text);
-    if (!SchreibeAufPlatte(sicherungsordner.values()))
+    // Gibt es alte Dateien, stehen ihre Kopien auf der Platte, bevor der erste Tag sich ändert.
+    // Ohne sie (nur neue Tage) genügt das eine syncfs am Ende.
+    if (sicherungsordner.size() > 2 && !SchreibeAufPlatte(sicherungsordner.values()))
         return verwirf(QStringLiteral("Die Sicherung ließ sich nicht auf die Platte bringen."));
     b.ordner = ordner;
 
@@ -293,10 +295,13 @@ Importbericht FuehreImportAus(Tagebuch& tagebuch, const Importplan& plan, const 
         const QString lese = tagebuch.lesekennwort;
         if (!t.lesekennwort.isEmpty())
             tagebuch.lesekennwort = t.lesekennwort;   // damit der Tag nicht als fremd beiseitegelegt wird
+        // Ein Tag ohne Datei (die Auflistung beim Planen kennt jede Schreibweise) kommt unter
+        // seinen gewohnten Namen: so wird der Jahresordner nicht für jeden neuen Tag durchsucht.
+        const QString neuerPfad = t.dateiDa ? QString() : PfadOhneGross(Datenordner(), t.dateiname.left(4)) + QLatin1Char('/') + t.dateiname;
         Schreibergebnis e;
         Antwort wahl = Antwort::Abbruch;   // ohne Rückruf: anhalten
         for (;;) {
-            e = SchreibeTag(tagebuch, t.dateiname, t.neu, false);
+            e = SchreibeTag(tagebuch, t.dateiname, t.neu, false, neuerPfad);
             if (e.ok || !rueckrufe.schreibfehler)
                 break;
             wahl = rueckrufe.schreibfehler(e.meldung, e.fehler);
@@ -305,7 +310,7 @@ Importbericht FuehreImportAus(Tagebuch& tagebuch, const Importplan& plan, const 
         }
         tagebuch.lesekennwort = lese;
         if (e.ok) {
-            const QString pfad = Tagespfad(t.dateiname);
+            const QString pfad = neuerPfad.isEmpty() ? Tagespfad(t.dateiname) : neuerPfad;
             jahresordner.insert(QFileInfo(pfad).path());
             const Dateiinhalt geschrieben = LeseDatei(pfad);
             liste[i].summe = geschrieben.ok() ? Pruefsumme(geschrieben.daten) : QStringLiteral("-");

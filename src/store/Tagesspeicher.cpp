@@ -184,7 +184,8 @@ GelesenerTag LeseTag(const Tagebuch& tagebuch, const QString& dateiname)
                       true);
 }
 
-Schreibergebnis SchreibeTag(Tagebuch& tagebuch, const QString& dateiname, const QString& text, bool aufPlatte)
+Schreibergebnis SchreibeTag(Tagebuch& tagebuch, const QString& dateiname, const QString& text, bool aufPlatte,
+                            const QString& neuerPfad)
 {
     if (tagebuch.nurLesen)
         return {};
@@ -214,7 +215,7 @@ Schreibergebnis SchreibeTag(Tagebuch& tagebuch, const QString& dateiname, const 
         }
     }
 
-    const QString pfad = PfadOhneGross(jahrordner, dateiname);
+    const QString pfad = neuerPfad.isEmpty() ? PfadOhneGross(jahrordner, dateiname) : neuerPfad;
     // Nur eine gewöhnliche, beschreibbare Datei wird ersetzt oder gelöscht: nie durch einen
     // Verweis, nie über einen Ordner, eine Leitung oder ein Gerät, nie eine schreibgeschützte
     // Datei (auch nicht mit leerem Text).
