@@ -188,6 +188,8 @@ void ImportFenster::befDatei_Click()
     QString ordner = Einstellungen::ImportOrdner.lies();
     if (ordner.isEmpty() || !QFileInfo(ordner).isDir())
         ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(ordner).isDir())
+        ordner = QDir::homePath();
     const std::optional<Dateiwahl> wahl = dialoge().datei(
         Dateifrage{Dateifrage::Oeffnen, QStringLiteral("Wählen Sie eine Import-Datei"), ordner,
                    {QStringLiteral("Karnelios (*.kr)"), QStringLiteral("Alles (*)")}, {}, {}});
