@@ -1,7 +1,7 @@
 #!/bin/sh
 # Misst den Import: eine Ausgabe-Datei von 10.000 Tagen in ein leeres Karnelio gegen csplit, das
 # dieselbe Datei an den Kopfzeilen in Dateien zerlegt (Medianwerte, Verhältnis), dazu die Probe
-# (lesen, zerlegen, planen: was die Vorschau braucht).
+# (lesen, zerlegen, planen) und die Vorschau des Fensters (offscreen).
 #   bench/import.sh [BAUORDNER]
 # BAUORDNER: Vorgabe build-optimiert (RelWithDebInfo; wird angelegt, wenn karnelio-cli fehlt).
 set -eu
@@ -9,8 +9,9 @@ quelle=$(cd "$(dirname "$0")/.." && pwd)
 bau=${1:-$quelle/build-optimiert}
 if [ ! -x "$bau/bin/karnelio-cli" ]; then
     cmake -S "$quelle" -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
-    cmake --build "$bau" --target karnelio-cli -j1
+    cmake --build "$bau" --target karnelio-cli bench_import -j1
 fi
+[ -x "$bau/bin/bench_import" ] || cmake --build "$bau" --target bench_import -j1
 erzeuger=${ERZEUGER:-$quelle/../shared/tools/make-diary.py}
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
@@ -61,3 +62,5 @@ for name, wert in r.items():
     print(f"{name:30s} Median {wert * 1000:8.2f} ms")
 print(f"karnelio-cli import / csplit: {r['karnelio-cli import'] / r['csplit']:.2f} (Ziel: höchstens 2)")
 PY
+echo
+"$bau/bin/bench_import" "$datei" --runden 5
