@@ -300,6 +300,13 @@ Importbericht FuehreImportAus(Tagebuch& tagebuch, const Importplan& plan, const 
         const QString neuerPfad = t.dateiDa ? QString() : PfadOhneGross(Datenordner(), t.dateiname.left(4)) + QLatin1Char('/') + t.dateiname;
         Schreibergebnis e;
         Antwort wahl = Antwort::Abbruch;   // ohne Rückruf: anhalten
+        if (!t.dateiDa && QFileInfo::exists(neuerPfad)) {
+            // Seit dem Planen hat jemand anderes den Tag angelegt: er hat keine Sicherung, also bleibt er.
+            tagebuch.lesekennwort = lese;
+            ++b.uebergangen;
+            b.uebergangeneTage << DatumAlsText(t.datum) + QStringLiteral(": inzwischen anderweitig gespeichert, nicht überschrieben");
+            continue;
+        }
         for (;;) {
             e = SchreibeTag(tagebuch, t.dateiname, t.neu, false, neuerPfad);
             if (e.ok || !rueckrufe.schreibfehler)

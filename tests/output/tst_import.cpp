@@ -261,6 +261,20 @@ private slots:
         QVERIFY(gesperrt.text().startsWith(QStringLiteral("Das Karnelio ist nur zum Lesen geöffnet. Kein Tag wurde geändert.")));
     }
 
+    // Zwischen Planen und Schreiben speichert jemand anderes einen neuen Tag: er bleibt.
+    void inzwischenGespeichert()
+    {
+        Tagebuch t = NeuesTagebuch();
+        const Importzerlegung z = ZerlegeImport(QStringLiteral("@ 05.01.1997: A\n@ 06.01.1997: B"), QStringLiteral("@ "),
+                                                QStringLiteral(":"));
+        const Importplan plan = PlaneImport(t, z.eintraege, Importmodus::Anhaengen);
+        LegeTageAn({{"19970106", "Von anderswo"}});
+        const Importbericht b = FuehreImportAus(t, plan, {}, Importzeit);
+        QCOMPARE(Tagesdateien(), (Tage{{"19970105", "A"}, {"19970106", "Von anderswo"}}));
+        QCOMPARE(b.neu, 1);
+        QCOMPARE(b.uebergangeneTage, QStringList{QStringLiteral("06.01.1997: inzwischen anderweitig gespeichert, nicht überschrieben")});
+    }
+
     void geschuetzt()
     {
         Tagebuch fremd = NeuesTagebuch();
