@@ -299,6 +299,7 @@ Importbericht FuehreImportAus(Tagebuch& tagebuch, const Importplan& plan, const 
         // seinen gewohnten Namen: so wird der Jahresordner nicht für jeden neuen Tag durchsucht.
         const QString neuerPfad = t.dateiDa ? QString() : PfadOhneGross(Datenordner(), t.dateiname.left(4)) + QLatin1Char('/') + t.dateiname;
         Schreibergebnis e;
+        QByteArray geschrieben;
         Antwort wahl = Antwort::Abbruch;   // ohne Rückruf: anhalten
         if (!t.dateiDa && QFileInfo::exists(neuerPfad)) {
             // Seit dem Planen hat jemand anderes den Tag angelegt: er hat keine Sicherung, also bleibt er.
@@ -308,7 +309,7 @@ Importbericht FuehreImportAus(Tagebuch& tagebuch, const Importplan& plan, const 
             continue;
         }
         for (;;) {
-            e = SchreibeTag(tagebuch, t.dateiname, t.neu, false, neuerPfad);
+            e = SchreibeTag(tagebuch, t.dateiname, t.neu, false, neuerPfad, &geschrieben);
             if (e.ok || !rueckrufe.schreibfehler)
                 break;
             wahl = rueckrufe.schreibfehler(e.meldung, e.fehler);
@@ -319,8 +320,7 @@ Importbericht FuehreImportAus(Tagebuch& tagebuch, const Importplan& plan, const 
         if (e.ok) {
             const QString pfad = neuerPfad.isEmpty() ? Tagespfad(t.dateiname) : neuerPfad;
             jahresordner.insert(QFileInfo(pfad).path());
-            const Dateiinhalt geschrieben = LeseDatei(pfad);
-            liste[i].summe = geschrieben.ok() ? Pruefsumme(geschrieben.daten) : QStringLiteral("-");
+            liste[i].summe = Pruefsumme(geschrieben);
             switch (t.ausgang) {
             case Tagesausgang::Neu:
                 ++b.neu;

@@ -185,7 +185,7 @@ GelesenerTag LeseTag(const Tagebuch& tagebuch, const QString& dateiname)
 }
 
 Schreibergebnis SchreibeTag(Tagebuch& tagebuch, const QString& dateiname, const QString& text, bool aufPlatte,
-                            const QString& neuerPfad)
+                            const QString& neuerPfad, QByteArray* geschrieben)
 {
     if (tagebuch.nurLesen)
         return {};
@@ -251,6 +251,8 @@ Schreibergebnis SchreibeTag(Tagebuch& tagebuch, const QString& dateiname, const 
     }
     if (const Dateifehler f = SchreibeAtomar(pfad, bytes, -1, aufPlatte); !f.ok())
         return Misslungen(dateiname, f);
+    if (geschrieben)
+        *geschrieben = std::move(bytes);
     return {};
 }
 
