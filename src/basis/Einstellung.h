@@ -104,6 +104,8 @@ inline const Einstellung<QString> StatStartFirst{{}, {}, QStringLiteral("Stat_St
 inline const Einstellung<QString> StatStartLast{{}, {}, QStringLiteral("Stat_StartLast"), {}};
 inline const Einstellung<long long> StatRunMinutes{{}, {}, QStringLiteral("Stat_RunMinutes"), 0};
 inline const Einstellung<QString> Dir{{}, {}, QStringLiteral("Dir"), {}};
+// Der Ordner, aus dem zuletzt importiert wurde.
+inline const Einstellung<QString> ImportOrdner{{}, {}, QStringLiteral("ImportOrdner"), {}};
 inline const Einstellung<QString> Ver{{}, {}, QStringLiteral("Ver"), {}};
 inline const Einstellung<QString> VerBit{{}, {}, QStringLiteral("VerBit"), {}};
 

@@ -15,6 +15,8 @@
 #include "config/start/Start.h"
 #include "output/Ausgabe.h"
 #include "output/Seitenbauer.h"
+#include "output/Import.h"
+#include "output/Importdatei.h"
 #include "store/Geheimnis.h"
 #include "store/Schreibsperre.h"
 #include "store/Schutz.h"
@@ -1026,6 +1028,135 @@ int Exportbefehl(Kontext& k, const QStringList& argumente)
     return Erfolg;
 }
 
+// Import vieler Tage aus einer Textdatei (wie im Fenster "Karnelio importieren"), oder das
+// Zurücknehmen eines Imports.
+int Importbefehl(Kontext& k, const QStringList& argumente)
+{
+    QString datei, vor = QStringLiteral("@ "), nach = QStringLiteral(":"), ruecknahme;
+    Importmodus modus = Importmodus::Anhaengen;
+    Zeichensatzwahl zeichensatz = Zeichensatzwahl::Automatisch;
+    bool probe = false, zuruecknehmen = false;
+    for (qsizetype i = 0; i < argumente.size(); ++i) {
+        const QString& a = argumente.at(i);
+        QString wert;
+        if (a == QLatin1String("--probe")) {
+            probe = true;
+        } else if (a == QLatin1String("--vor") || a.startsWith(QLatin1String("--vor="))) {
+            if (!OptionMitWert(k, argumente, i, QStringLiteral("--vor"), vor))
+                return Fehler;
+        } else if (a == QLatin1String("--nach") || a.startsWith(QLatin1String("--nach="))) {
+            if (!OptionMitWert(k, argumente, i, QStringLiteral("--nach"), nach))
+                return Fehler;
+        } else if (a == QLatin1String("--zuruecknehmen") || a.startsWith(QLatin1String("--zuruecknehmen="))) {
+            if (!OptionMitWert(k, argumente, i, QStringLiteral("--zuruecknehmen"), ruecknahme))
+                return Fehler;
+            zuruecknehmen = true;
+        } else if (a == QLatin1String("--modus") || a.startsWith(QLatin1String("--modus="))) {
+            if (!OptionMitWert(k, argumente, i, QStringLiteral("--modus"), wert))
+                return Fehler;
+            static const QStringList modi = {QStringLiteral("ersetzen"), QStringLiteral("anhaengen"),
+                                             QStringLiteral("voranstellen"), QStringLiteral("ignorieren")};
+            if (!modi.contains(wert)) {
+                k.melde(QStringLiteral("Unbekannter Modus »%1« (anhaengen, voranstellen, ersetzen oder ignorieren).").arg(wert));
+                return Fehler;
+            }
+            modus = Importmodus(modi.indexOf(wert));
+        } else if (a == QLatin1String("--zeichensatz") || a.startsWith(QLatin1String("--zeichensatz="))) {
+            if (!OptionMitWert(k, argumente, i, QStringLiteral("--zeichensatz"), wert))
+                return Fehler;
+            static const QStringList saetze = {QStringLiteral("auto"), QStringLiteral("utf8"), QStringLiteral("cp1252")};
+            if (!saetze.contains(wert)) {
+                k.melde(QStringLiteral("Unbekannter Zeichensatz »%1« (auto, utf8 oder cp1252).").arg(wert));
+                return Fehler;
+            }
+            zeichensatz = Zeichensatzwahl(saetze.indexOf(wert));
+        } else if (a.startsWith(QLatin1String("--"))) {
+            k.melde(QStringLiteral("Unbekannte Option »%1« für import.").arg(a));
+            return Fehler;
+        } else if (datei.isEmpty()) {
+            datei = a;
+        } else {
+            k.melde(QStringLiteral("import braucht genau eine Datei."));
+            return Fehler;
+        }
+    }
+    Sitzung& s = sitzung();
+    if (zuruecknehmen) {
+        if (!datei.isEmpty() || probe) {
+            k.melde(QStringLiteral("--zuruecknehmen steht allein (ohne Datei und ohne --probe)."));
+            return Fehler;
+        }
+        PruefeNurLesen(QStringList());
+        RaeumeUmschluesselresteAuf();
+        const Ruecknahme r = NimmImportZurueck(s.tagebuch, QDir(ruecknahme).absolutePath());
+        if (!r.fehler.isEmpty()) {
+            k.melde(r.fehler);
+            return Fehler;
+        }
+        k.schreibeAus((r.text() + QLatin1Char('\n')).toUtf8());
+        return r.geblieben.isEmpty() ? Erfolg : Fehler;
+    }
+    if (datei.isEmpty()) {
+        k.melde(QStringLiteral("import braucht eine Datei."));
+        return Fehler;
+    }
+    const Importtext text = LeseImportdatei(datei, zeichensatz);
+    if (!text.ok()) {
+        k.melde(text.fehler + QStringLiteral(" Nichts wurde importiert."));
+        return Fehler;
+    }
+    const Importzerlegung z = ZerlegeImport(text.text, vor, nach);
+    if (z.eintraege.isEmpty()) {
+        k.melde(QStringLiteral("Keine Texte gefunden! Nichts wurde importiert."));
+        return Fehler;
+    }
+    if (!probe) {
+        PruefeNurLesen(QStringList());
+        if (s.tagebuch.nurLesen) {
+            k.melde(QStringLiteral("Das Karnelio ist nur zum Lesen geöffnet; nichts wurde importiert."));
+            return Fehler;
+        }
+        RaeumeUmschluesselresteAuf();
+    }
+    // Geschrieben wird, wie das Karnelio geschützt ist (wie bei "schreiben").
+    QString kennwort;
+    if (const int r = KarnelioKennwort(k, kennwort, QStringLiteral(" Nichts wurde importiert.")))
+        return r;
+    s.tagebuch.lesekennwort = kennwort.isEmpty() ? k.kennwort(false) : kennwort;
+    s.tagebuch.schreibkennwort = kennwort;
+    s.tagebuch.index.veralte();
+
+    const Importplan plan = PlaneImport(s.tagebuch, z.eintraege, modus, FrageAmTerminal(k));
+    if (const QString u = Uebergangeninfo(z); !u.isEmpty())
+        k.melde(u);
+    if (probe) {
+        QByteArray aus;
+        for (const Importtag& t : plan.tage) {
+            aus += (DatumAlsText(t.datum) + QLatin1Char(' ') + AusgangAlsText(t.ausgang)).toUtf8();
+            if (t.ausgang == Tagesausgang::Uebergangen)
+                aus += (QStringLiteral(": ") + QString(t.grund).replace(QLatin1Char('\n'), QLatin1Char(' '))).toUtf8();
+            aus += '\n';
+        }
+        aus += QStringLiteral("%1 neu, %2 ergänzt, %3 ersetzt, %4 unverändert, %5 übergangen (Probe, nichts geschrieben).\n")
+                   .arg(plan.anzahl(Tagesausgang::Neu))
+                   .arg(plan.anzahl(Tagesausgang::Ergaenzt))
+                   .arg(plan.anzahl(Tagesausgang::Ersetzt))
+                   .arg(plan.anzahl(Tagesausgang::Unveraendert))
+                   .arg(plan.anzahl(Tagesausgang::Uebergangen))
+                   .toUtf8();
+        k.schreibeAus(aus);
+        return plan.anzahl(Tagesausgang::Uebergangen) ? Fehler : Erfolg;
+    }
+    Importrueckrufe rueckrufe;
+    rueckrufe.schreibfehler = [&k](const QString& meldung, int) {
+        k.melde(meldung);
+        return Antwort::Abbruch;
+    };
+    const Importbericht b = FuehreImportAus(s.tagebuch, plan, rueckrufe, Jetzt());
+    k.schreibeAus((b.text() + QLatin1Char('\n')).toUtf8());
+    return b.uebergangen || b.abgebrochen || !b.aufPlatte || !b.fehler.isEmpty() ? Fehler : Erfolg;
+}
+
 } // namespace
 
 const QList<Befehl>& Befehlsliste()
@@ -1071,6 +1202,13 @@ const QList<Befehl>& Befehlsliste()
                         "der Endung (.pdf, .md, sonst text); - ist die Standardausgabe; eine vorhandene DATEI wird nur "
                         "mit --ueberschreiben ersetzt"),
          Exportbefehl},
+        {QStringLiteral("import"),
+         QStringLiteral("import DATEI [--vor TEXT] [--nach TEXT] [--modus anhaengen|voranstellen|ersetzen|ignorieren] "
+                        "[--zeichensatz auto|utf8|cp1252] [--probe] | import --zuruecknehmen ORDNER"),
+         QStringLiteral("importiert die Tage einer Textdatei (Kopfzeilen \"@ TT.MM.JJJJ:\"); die alten Tagesdateien kommen "
+                        "vorher nach Importsicherung/ im Programmordner; --probe zeigt je Tag, was geschähe; "
+                        "--zuruecknehmen nimmt einen Import zurück"),
+         Importbefehl},
     };
     return liste;
 }

@@ -27,6 +27,7 @@
 #include "mainwindow/MonatsblattFenster.h"
 #include "mainwindow/StatistFenster.h"
 #include "mainwindow/StimmungsverlaufFenster.h"
+#include "mainwindow/ImportFenster.h"
 #include "mainwindow/TageslisteFenster.h"
 #include "mainwindow/Stichworte.h"
 #include "mainwindow/Suchen.h"
@@ -172,6 +173,18 @@ void Main::BaueBefehle()
     m.verbinde(QStringLiteral("mnuStimmungsverlauf"), [this] {
         SichereTag();
         ZeigeStimmungsverlauf(*this);
+    });
+    // Import: vorher den gezeigten Tag sichern. Danach steht im Fenster vielleicht ein älterer
+    // Text als auf der Platte: den Tag neu lesen, dann den letzten importierten zeigen.
+    m.verbinde(QStringLiteral("mnuImport"), [this] {
+        if (sitzung().tagebuch.nurLesen || sitzung().tagebuch.name.isEmpty() || !SichereTag())
+            return;
+        const Importausgang a = ZeigeImport(this);
+        if (!a.tageGeaendert)
+            return;
+        LadeTagestext(GezeigtesDatum());
+        if (a.letzterTag.isValid())
+            SetzeDatum(a.letzterTag);
     });
     m.verbinde(QStringLiteral("mnuLesezeichen"), [this] { mnuLesezeichen_Click(); });
     m.verbinde(QStringLiteral("mnuStichWorteinfg"), [this] { mnuStichWorteinfg_Click(); });

@@ -344,7 +344,7 @@ void Menues::freigeben(const QString& name, bool frei)
 
 void Menues::sperreFuerNurLesen()
 {
-    for (const char* name : {"PulKennwortschutz", "PulBeschreiben", "mnuKrLöschen", "PulSetup"})
+    for (const char* name : {"PulKennwortschutz", "PulBeschreiben", "mnuKrLöschen", "mnuImport", "PulSetup"})
         if (QAction* a = aktion(QString::fromUtf8(name)))
             a->setEnabled(false);
     for (const char* name : {"PulBearbeiten", "mnuBild"})

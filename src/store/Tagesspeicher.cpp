@@ -184,7 +184,8 @@ GelesenerTag LeseTag(const Tagebuch& tagebuch, const QString& dateiname)
                       true);
 }
 
-Schreibergebnis SchreibeTag(Tagebuch& tagebuch, const QString& dateiname, const QString& text)
+Schreibergebnis SchreibeTag(Tagebuch& tagebuch, const QString& dateiname, const QString& text, bool aufPlatte,
+                            const QString& neuerPfad, QByteArray* geschrieben)
 {
     if (tagebuch.nurLesen)
         return {};
@@ -214,7 +215,7 @@ Schreibergebnis SchreibeTag(Tagebuch& tagebuch, const QString& dateiname, const 
         }
     }
 
-    const QString pfad = PfadOhneGross(jahrordner, dateiname);
+    const QString pfad = neuerPfad.isEmpty() ? PfadOhneGross(jahrordner, dateiname) : neuerPfad;
     // Nur eine gewöhnliche, beschreibbare Datei wird ersetzt oder gelöscht: nie durch einen
     // Verweis, nie über einen Ordner, eine Leitung oder ein Gerät, nie eine schreibgeschützte
     // Datei (auch nicht mit leerem Text).
@@ -248,8 +249,10 @@ Schreibergebnis SchreibeTag(Tagebuch& tagebuch, const QString& dateiname, const 
     } else {
         bytes = UngeschuetzteDatei(bytes);   // nie ein Klartext, der wie ein geschützter Tag beginnt
     }
-    if (const Dateifehler f = SchreibeAtomar(pfad, bytes); !f.ok())
+    if (const Dateifehler f = SchreibeAtomar(pfad, bytes, -1, aufPlatte); !f.ok())
         return Misslungen(dateiname, f);
+    if (geschrieben)
+        *geschrieben = std::move(bytes);
     return {};
 }
 

@@ -57,7 +57,13 @@ struct Schreibergebnis {
 // dann abgewiesen (!ok, deutsche Meldung; der Aufrufer behält den Text). Abgewiesen wird auch
 // ein ungeschützter Text, solange Tagebuch::ungeschuetztVerboten gesetzt ist. Ein ungeschützter
 // Text, der mit der Kopfzeile geschützter Tage beginnt, wird in der UTF-8-Form abgelegt.
-Schreibergebnis SchreibeTag(Tagebuch& tagebuch, const QString& dateiname, const QString& text);
+// aufPlatte: jede Datei vor dem Umbenennen auf die Platte zwingen; wer viele Tage schreibt, lässt
+// es weg und ruft am Ende einmal SchreibeAufPlatte (store/Umschluesseln.h). pfad: wer schon weiß,
+// dass der Tag noch keine Datei hat (auch nicht in anderer Schreibweise), nennt ihren künftigen
+// Pfad; dann wird der Jahresordner nicht nach ihr durchsucht. geschrieben (wenn angegeben) bekommt
+// den Inhalt der geschriebenen Datei (leer, wenn sie gelöscht wurde).
+Schreibergebnis SchreibeTag(Tagebuch& tagebuch, const QString& dateiname, const QString& text, bool aufPlatte = true,
+                            const QString& pfad = QString(), QByteArray* geschrieben = nullptr);
 
 // Ein Name in Eigenschreibung: erstes Zeichen groß, der Rest klein ("TXT" -> "Txt").
 QString Eigenschreibung(const QString& name);

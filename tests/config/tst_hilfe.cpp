@@ -57,7 +57,7 @@ private slots:
         QTest::newRow("Bilder") << "Bild-Verknüpfung herstellen" << "bilder.html";
         QTest::newRow("Stimmungsverlauf") << "Stimmungsverlauf" << "stimmungsverlauf.html";
         QTest::newRow("Druck") << "Druck" << "drucken.html";
-        QTest::newRow("Fenster ohne eigene Seite (noch nicht gebaut)") << "Import" << "inhalt.html";
+        QTest::newRow("Import") << "Import" << "import.html";
         QTest::newRow("unbekannt") << "Irgendwas" << "inhalt.html";
         QTest::newRow("ohne Namen") << "" << "inhalt.html";
     }

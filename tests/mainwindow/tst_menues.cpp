@@ -166,9 +166,10 @@ private slots:
     void nurLesenSperrt()
     {
         Menues m(fenster.get());
-        for (const char* n : {"PulKopieren", "PulBeschreiben"})
+        for (const char* n : {"PulKopieren", "PulBeschreiben", "mnuImport"})
             m.verbinde(QString::fromUtf8(n), [] {});
         m.sperreFuerNurLesen();
+        QVERIFY(!m.aktion(QStringLiteral("mnuImport"))->isEnabled());
         QVERIFY(!m.menue(QStringLiteral("PulBearbeiten"))->menuAction()->isEnabled());
         QVERIFY(!m.menue(QStringLiteral("mnuBild"))->menuAction()->isEnabled());
         QVERIFY(!m.aktion(QStringLiteral("PulBeschreiben"))->isEnabled());

@@ -30,6 +30,7 @@ QString HilfeseiteFuer(const QString& fenstername)
             {"Bildband", "bilder.html"},         {"Bild-Verknüpfung herstellen", "bilder.html"},
             {"Stimmungsverlauf", "stimmungsverlauf.html"},
             {"Druck", "drucken.html"},           {"Karnelio drucken", "drucken.html"},
+            {"Import", "import.html"},           {"Karnelio importieren", "import.html"},
         };
         QHash<QString, QString> h;
         for (const auto& e : liste)
