@@ -20,29 +20,8 @@ mkdir -p "$windir" "$arbeit/quelle"
 python3 "$erzeuger" "$arbeit/quelle" --days 10000 --mean 650 >/dev/null
 datei="$arbeit/ausgabe.txt"
 
-# Die Ausgabe des Karnelios: mit "karnelio-cli export", wo es das gibt, sonst in derselben Form
-# (Kopfzeile, Leerzeile, je Tag "@ TT.MM.JJJJ, Wt: Text" und eine Leerzeile; Windows-1252).
-if "$bau/bin/karnelio-cli" --hilfe | grep -q '^  export'; then
-    KARNELIO_ORDNER="$arbeit/quelle" KARNELIO_WINDIR="$windir" "$bau/bin/karnelio-cli" export "$datei"
-else
-    python3 - "$arbeit/quelle" "$datei" <<'PY'
-import datetime, os, sys
-ordner, ziel = sys.argv[1], sys.argv[2]
-tage = sorted(os.path.join(j, f) for j in os.listdir(ordner) if j.isdigit()
-              for f in os.listdir(os.path.join(ordner, j)) if f.upper().endswith(".TXT"))
-kurz = ["Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"]
-def datum(pfad):
-    n = os.path.basename(pfad)
-    return datetime.date(int(n[0:4]), int(n[4:6]), int(n[6:8]))
-with open(ziel, "wb") as aus:
-    aus.write("Karnelio vom {} bis zum {}.\r\n\r\n".format(datum(tage[0]).strftime("%d.%m.%Y"),
-              datum(tage[-1]).strftime("%d.%m.%Y")).encode("cp1252"))
-    for t in tage:
-        d = datum(t)
-        aus.write("@ {}, {}: ".format(d.strftime("%d.%m.%Y"), kurz[d.weekday()]).encode("cp1252"))
-        aus.write(open(os.path.join(ordner, t), "rb").read() + b"\r\n\r\n")
-PY
-fi
+# Die Import-Datei ist die Ausgabe des Karnelios, wie "Ausgabe in Datei" sie schreibt.
+KARNELIO_ORDNER="$arbeit/quelle" KARNELIO_WINDIR="$windir" "$bau/bin/karnelio-cli" export "$datei"
 echo "Import-Datei: $(wc -c < "$datei") Bytes, $(grep -c '^@ ' "$datei") Kopfzeilen"
 
 ziel="$arbeit/ziel"

@@ -4,6 +4,7 @@
 #include "basis/Datei.h"
 #include "basis/Datum.h"
 #include "basis/Ordner.h"
+#include "output/Ausgabe.h"
 #include "output/Import.h"
 #include "output/Importdatei.h"
 #include "store/Tagebuch.h"
@@ -63,21 +64,17 @@ Importbericht Importiere(Tagebuch& t, const QByteArray& datei, Importmodus modus
     return FuehreImportAus(t, PlaneImport(t, z.eintraege, modus, entsperren), {}, Importzeit);
 }
 
-// Die Ausgabe "in Datei" eines Karnelios: Kopfzeile, Leerzeile, je Tag "@ dd.mm.yyyy, Wt: Text",
-// Leerzeile; Windows-1252, wenn alles passt, sonst UTF-8 hinter der Kennung.
+// Die Ausgabe "in Datei" eines ganzen Karnelios, gebaut wie "Ausgabe in Datei" und
+// "karnelio-cli export" sie schreiben.
 QByteArray Ausgabe(Tagebuch& t)
 {
     ErstelleTagesliste(t, true);
-    const QVector<qint32>& tage = t.index.tage();
-    QString text = QStringLiteral("Karnelio vom %1 bis zum %2.\r\n\r\n")
-                       .arg(DatumAlsText(DatumAusSchluessel(tage.first())), DatumAlsText(DatumAusSchluessel(tage.last())));
-    static const char* const kurz[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
-    for (const qint32 s : tage) {
-        const QDate d = DatumAusSchluessel(s);
-        text += QStringLiteral("@ ") + DatumAlsText(d) + QStringLiteral(", ") + QLatin1String(kurz[d.dayOfWeek() - 1])
-                + QStringLiteral(": ") + LeseTag(t, Tagesdatei(d, t.name)).text + QStringLiteral("\r\n\r\n");
-    }
-    return ZuAnsiVerlustfrei(text);
+    Tagesquelle quelle;
+    quelle.tage = t.index.tage();
+    quelle.lies = [&t](const QDate& d) { return LeseTag(t, Tagesdatei(d, t.name)); };
+    const Ausgabeergebnis a = BaueAusgabe(Ausgabeform::Text, DatumAusSchluessel(quelle.tage.first()),
+                                          DatumAusSchluessel(quelle.tage.last()), Druckoptionen{}, quelle);
+    return a.lauf.fehler.isEmpty() && a.lauf.ungelesen.isEmpty() ? a.bytes : QByteArray();
 }
 
 } // namespace
