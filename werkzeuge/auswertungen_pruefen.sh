@@ -15,9 +15,7 @@ wurzel=$(mktemp -d); pid=; xpid=
 trap '[ -n "$pid" ] && { kill $pid 2>/dev/null; wait $pid 2>/dev/null; }; [ -n "$xpid" ] && kill $xpid 2>/dev/null; rm -rf "$wurzel"' EXIT
 export LANG=de_DE.UTF-8
 . "$hier/fensterhilfe.sh"
-export DISPLAY=:$((150 + RANDOM % 50))
-Xvfb "$DISPLAY" -screen 0 ${groesse}x24 -nolisten tcp -noreset >/dev/null 2>&1 & xpid=$!
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+starteXvfb "$groesse"
 neueOrdner
 python3 "$hier/tagebuch_erzeugen.py" "$KARNELIO_ORDNER" --tage 1500 --ab $(date -d "-1400 days" +%d.%m.%Y) >/dev/null
 printf 'Tagebuch\r\n' >"$KARNELIO_ORDNER/Info.Txt"
@@ -26,7 +24,6 @@ starte
 w=$(warteAuf '^Tagebuch') || { falsch Hauptfenster; cat "$wurzel/ausgabe.txt"; exit 1; }
 sleep 2
 xdotool windowactivate --sync "$w" 2>/dev/null; xdotool windowfocus --sync "$w"
-sichtbar() { [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)" ]; }
 haupt() { xdotool windowactivate --sync "$w" 2>/dev/null; xdotool windowfocus --sync "$w"; }
 foto() { import -window root "$aus/$1.png"; }
 # Strg+F4

@@ -18,9 +18,7 @@ wurzel=$(mktemp -d); pid=; xpid=
 trap '[ -n "$pid" ] && { kill $pid 2>/dev/null; wait $pid 2>/dev/null; }; [ -n "$xpid" ] && kill $xpid 2>/dev/null; rm -rf "$wurzel"' EXIT
 export LANG=de_DE.UTF-8
 . "$hier/fensterhilfe.sh"
-export DISPLAY=${ANZEIGE:-:$((150 + RANDOM % 50))}   # ANZEIGE=:NR wählt die Anzeige selbst
-Xvfb "$DISPLAY" -screen 0 ${groesse}x24 -nolisten tcp -noreset >/dev/null 2>&1 & xpid=$!
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+starteXvfb "$groesse"
 neueOrdner
 mkdir -p "$wurzel/Fotos"
 foto_datei="$wurzel/Fotos/IMG_0001.JPG"

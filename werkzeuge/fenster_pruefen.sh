@@ -30,12 +30,7 @@ export LANG=de_DE.UTF-8
 . "$(dirname "$0")/fensterhilfe.sh"
 
 starteAnzeige() {
-    export DISPLAY=:$((90 + RANDOM % 100))
-    Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-    xpid=$!
-    for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && return 0; sleep 0.1; done
-    echo "Xvfb startet nicht" >&2
-    exit 2
+    starteXvfb 1280x800
 }
 beendeAnzeige() {
     kill "$xpid" 2>/dev/null
@@ -47,7 +42,6 @@ neueOrdnerMitTagebuch() {
     printf 'Tagebuch\r\n' >"$KARNELIO_ORDNER/Info.Txt"
     printf '[Karnelio]\r\nTitelAus=1\r\nAutosave=60\r\n' >"$KARNELIO_WINDIR/MERIDAX.INI"
 }
-sichtbar() { [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)" ]; }
 tippe() {
     xdotool windowfocus --sync "$1" 2>/dev/null
     xdotool type --delay 15 "$2"

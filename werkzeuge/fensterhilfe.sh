@@ -4,6 +4,19 @@ fehler=0
 ok() { echo "ok    $*"; }
 falsch() { echo "FEHLT $*"; fehler=$((fehler + 1)); }
 
+# Eigener Xvfb der Größe $1 ("1280x800") auf einer zufälligen Nummer (ANZEIGE=:NR wählt sie
+# selbst); setzt DISPLAY und xpid und wartet, bis er antwortet. Startet er nicht: Ende mit 2.
+starteXvfb() {
+    export DISPLAY=${ANZEIGE:-:$((90 + RANDOM % 100))}
+    Xvfb "$DISPLAY" -screen 0 "$1"x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+    xpid=$!
+    for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && return 0; sleep 0.1; done
+    echo "Xvfb startet nicht" >&2
+    exit 2
+}
+# Ist ein Fenster mit diesem Titel (Muster) sichtbar?
+sichtbar() { [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)" ]; }
+
 # Leere, eigene Programm- und Einstellungsordner.
 neueOrdner() {
     rm -rf "$wurzel/programm" "$wurzel/windows"

@@ -16,9 +16,7 @@ wurzel=$(mktemp -d); pid=; xpid=
 trap '[ -n "$pid" ] && { kill $pid 2>/dev/null; wait $pid 2>/dev/null; }; [ -n "$xpid" ] && kill $xpid 2>/dev/null; rm -rf "$wurzel"' EXIT
 export LANG=de_DE.UTF-8
 . "$hier/fensterhilfe.sh"
-export DISPLAY=:${ANZEIGE:-$((200 + RANDOM % 20))}
-Xvfb "$DISPLAY" -screen 0 ${groesse}x24 -nolisten tcp -noreset >/dev/null 2>&1 & xpid=$!
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+starteXvfb "$groesse"
 neueOrdner
 printf 'Tagebuch\r\n' >"$KARNELIO_ORDNER/Info.Txt"
 printf '[Karnelio]\r\nTitelAus=1\r\nAutosave=60\r\n' >"$KARNELIO_WINDIR/MERIDAX.INI"
@@ -30,7 +28,6 @@ starte
 w=$(warteAuf '^Tagebuch') || { falsch Hauptfenster; cat "$wurzel/ausgabe.txt"; exit 1; }
 sleep 2
 haupt() { xdotool windowactivate --sync "$w" 2>/dev/null; xdotool windowfocus --sync "$w"; }
-sichtbar() { [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)" ]; }
 foto() { import -window root "$aus/$1.png"; }
 haupt
 xdotool key --clearmodifiers alt+k; sleep 0.7; foto menue

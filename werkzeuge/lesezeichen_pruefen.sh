@@ -19,16 +19,12 @@ aufraeumen() {
 trap aufraeumen EXIT
 export LANG=de_DE.UTF-8
 . "$(dirname "$0")/fensterhilfe.sh"
-sichtbar() { [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)" ]; }
 # Ohne Fensterverwalter kommt die Tastatur nach einem Dialog nicht von selbst zurück: ins
 # Textfeld klicken.
 zumHauptfenster() { xdotool mousemove --window "$haupt" 300 300 click 1; sleep 0.3; }
 
 for groesse in 1280x800 800x600; do
-    export DISPLAY=:$((90 + RANDOM % 100))
-    Xvfb "$DISPLAY" -screen 0 ${groesse}x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-    xpid=$!
-    for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+    starteXvfb "$groesse"
     neueOrdner
     printf 'Tagebuch\r\n' >"$KARNELIO_ORDNER/Info.Txt"
     printf '[Karnelio]\r\nTitelAus=1\r\nLesezeichen alphabetisch=1\r\n' >"$KARNELIO_WINDIR/MERIDAX.INI"

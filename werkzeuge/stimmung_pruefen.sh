@@ -17,14 +17,11 @@ wurzel=$(mktemp -d); pid=; xpid=
 trap '[ -n "$pid" ] && { kill $pid 2>/dev/null; wait $pid 2>/dev/null; }; [ -n "$xpid" ] && kill $xpid 2>/dev/null; rm -rf "$wurzel"' EXIT
 export LANG=de_DE.UTF-8
 . "$hier/fensterhilfe.sh"
-sichtbar() { [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)" ]; }
 aktiviere() { xdotool windowactivate --sync "$1" 2>/dev/null; xdotool windowfocus --sync "$1"; sleep 0.3; }
 foto() { import -window root "$ziel/$1-$groesse.png"; }
 
 for groesse in 1280x800 800x600; do
-    export DISPLAY=:$((120 + RANDOM % 20))
-    Xvfb "$DISPLAY" -screen 0 ${groesse}x24 -nolisten tcp -noreset >/dev/null 2>&1 & xpid=$!
-    for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+    starteXvfb "$groesse"
     neueOrdner
     # 400 Tage bis heute, jeder mit einer Stimmung (Welle mit Rauschen, aus dem Datum berechnet).
     python3 "$hier/tagebuch_erzeugen.py" "$KARNELIO_ORDNER" --tage 400 --ab "$(date -d '-399 days' +%d.%m.%Y)" >/dev/null

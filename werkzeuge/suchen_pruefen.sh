@@ -31,12 +31,7 @@ export LANG=de_DE.UTF-8
 . "$(dirname "$0")/fensterhilfe.sh"
 
 starteAnzeige() {
-    export DISPLAY=:$((90 + RANDOM % 100))
-    Xvfb "$DISPLAY" -screen 0 "$1"x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-    xpid=$!
-    for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && return 0; sleep 0.1; done
-    echo "Xvfb startet nicht" >&2
-    exit 2
+    starteXvfb "$1"
 }
 beendeAnzeige() {
     kill "$xpid" 2>/dev/null
@@ -44,7 +39,6 @@ beendeAnzeige() {
     xpid=
 }
 foto() { import -window root "$ausgabe/$1.png" && echo "Foto $ausgabe/$1.png"; }
-sichtbar() { [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)" ]; }
 # Wartet, bis kein sichtbares Fenster mit dem Titel mehr da ist; gibt die Millisekunden aus.
 wartetBisWeg() {
     local anfang=$(date +%s%N)

@@ -31,6 +31,7 @@ aufraeumen() {
     rm -rf "$wurzel"
 }
 trap aufraeumen EXIT
+. "$hier/fensterhilfe.sh"
 export LANG=de_DE.UTF-8 KARNELIO_ORDNER=$wurzel/programm KARNELIO_WINDIR=$wurzel/windows
 unset WAYLAND_DISPLAY
 mkdir -p "$KARNELIO_ORDNER" "$KARNELIO_WINDIR"
@@ -40,17 +41,11 @@ printf '[Karnelio]\r\nAutoTip=0\r\nTitelAus=1\r\nAutosave=60\r\n[Textverarbeitun
 dokument=$wurzel/dokument.txt
 tagdatei="$KARNELIO_ORDNER/$(date +%Y)/$(date +%Y%m%d).TXT"
 
-export DISPLAY=:$((140 + RANDOM % 20))
-Xvfb "$DISPLAY" -screen 0 1280x900x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xpid=$!
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+starteXvfb 1280x900
 openbox >/dev/null 2>&1 &
 wmpid=$!
 sleep 1
 
-fehler=0
-ok() { echo "ok    $*"; }
-falsch() { echo "FEHLT $*"; fehler=$((fehler + 1)); }
 foto() { import -window root "/tmp/textverarbeitung_$1.png"; }
 taste() { xdotool key --clearmodifiers "$@"; sleep 0.4; }
 # Wartet bis zu $2 Sekunden, bis der Befehl $1 gelingt.
