@@ -26,7 +26,7 @@ convert -size 4000x3000 xc:'#87ceeb' -fill '#ffa500' -draw 'circle 2000,1500 200
     -fill none -stroke '#ff00ff' -strokewidth 60 -draw 'rectangle 30,30 3969,2969' -quality 90 "$foto_datei"
 printf 'Tagebuch\r\n' >"$KARNELIO_ORDNER/Info.Txt"
 printf '[Txt]\r\n%s=%s\r\n' "$(date +%Y%m%d)" "$foto_datei" >"$KARNELIO_ORDNER/BildList.Ini"
-printf '[Karnelio]\r\nTitelAus=1\r\nAutosave=60\r\n' >"$KARNELIO_WINDIR/MERIDAX.INI"
+printf '[Karnelio]\r\nAutoTip=0\r\nTitelAus=1\r\nAutosave=60\r\n' >"$KARNELIO_WINDIR/MERIDAX.INI"
 starte
 w=$(warteAuf '^Tagebuch') || { falsch Hauptfenster; cat "$wurzel/ausgabe.txt"; exit 1; }
 sleep 2

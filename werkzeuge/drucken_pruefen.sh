@@ -19,7 +19,7 @@ starteXvfb "$groesse"
 neueOrdner
 python3 "$hier/tagebuch_erzeugen.py" "$KARNELIO_ORDNER" --tage 200 --ab $(date -d "-190 days" +%d.%m.%Y) >/dev/null
 printf 'Tagebuch\r\n' >"$KARNELIO_ORDNER/Info.Txt"
-printf '[Karnelio]\r\nTitelAus=1\r\nAutosave=60\r\n' >"$KARNELIO_WINDIR/MERIDAX.INI"
+printf '[Karnelio]\r\nAutoTip=0\r\nTitelAus=1\r\nAutosave=60\r\n' >"$KARNELIO_WINDIR/MERIDAX.INI"
 starte
 w=$(warteAuf '^Tagebuch') || { falsch Hauptfenster; cat "$wurzel/ausgabe.txt"; exit 1; }
 sleep 2

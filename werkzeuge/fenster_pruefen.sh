@@ -40,7 +40,7 @@ beendeAnzeige() {
 neueOrdnerMitTagebuch() {
     neueOrdner
     printf 'Tagebuch\r\n' >"$KARNELIO_ORDNER/Info.Txt"
-    printf '[Karnelio]\r\nTitelAus=1\r\nAutosave=60\r\n' >"$KARNELIO_WINDIR/MERIDAX.INI"
+    printf '[Karnelio]\r\nAutoTip=0\r\nTitelAus=1\r\nAutosave=60\r\n' >"$KARNELIO_WINDIR/MERIDAX.INI"
 }
 tippe() {
     xdotool windowfocus --sync "$1" 2>/dev/null
@@ -93,7 +93,7 @@ fi
 neueOrdnerMitTagebuch
 echo "Geheimer Tag" | KARNELIO_KENNWORT= "$cli" schreiben 05.01.1997 >/dev/null
 KARNELIO_KENNWORT= KARNELIO_KENNWORT_NEU=geheim1 "$cli" kennwort >/dev/null
-printf '[Karnelio]\r\nAutosave=60\r\n' >"$KARNELIO_WINDIR/MERIDAX.INI"   # mit Titelfenster
+printf '[Karnelio]\r\nAutoTip=0\r\nAutosave=60\r\n' >"$KARNELIO_WINDIR/MERIDAX.INI"   # mit Titelfenster
 starte
 if warteAuf '^Kennwortabfrage$' >/dev/null; then
     sleep 2.5   # so lange stand früher das Titelfenster, ehe es das Hauptfenster nach vorn holte

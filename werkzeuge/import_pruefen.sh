@@ -19,7 +19,7 @@ export LANG=de_DE.UTF-8
 starteXvfb "$groesse"
 neueOrdner
 printf 'Tagebuch\r\n' >"$KARNELIO_ORDNER/Info.Txt"
-printf '[Karnelio]\r\nTitelAus=1\r\nAutosave=60\r\n' >"$KARNELIO_WINDIR/MERIDAX.INI"
+printf '[Karnelio]\r\nAutoTip=0\r\nTitelAus=1\r\nAutosave=60\r\n' >"$KARNELIO_WINDIR/MERIDAX.INI"
 mkdir -p "$KARNELIO_ORDNER/1997"
 printf 'Schon da.' >"$KARNELIO_ORDNER/1997/19970105.TXT"
 # Eine Ausgabe-Datei in Windows-1252: Kopfzeile, Leerzeile, drei Tage.

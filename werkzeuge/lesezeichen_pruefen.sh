@@ -27,7 +27,7 @@ for groesse in 1280x800 800x600; do
     starteXvfb "$groesse"
     neueOrdner
     printf 'Tagebuch\r\n' >"$KARNELIO_ORDNER/Info.Txt"
-    printf '[Karnelio]\r\nTitelAus=1\r\nLesezeichen alphabetisch=1\r\n' >"$KARNELIO_WINDIR/MERIDAX.INI"
+    printf '[Karnelio]\r\nAutoTip=0\r\nTitelAus=1\r\nLesezeichen alphabetisch=1\r\n' >"$KARNELIO_WINDIR/MERIDAX.INI"
     printf '05.01.1997 Geburtstag\r\n03.02.1997 Umzug\r\n' >"$KARNELIO_ORDNER/Lesezeic.Txt"
     printf 'Arzt\r\nReise\r\n' >"$KARNELIO_ORDNER/Karnelio.stw"
     starte

@@ -59,6 +59,7 @@ beende() {
 
 # 1. Neues Karnelio: die Frage nach der Beschreibung, sofort mit Return beantwortet.
 neueOrdner
+printf '[Karnelio]\r\nAutoTip=0\r\n' >"$KARNELIO_WINDIR/MERIDAX.INI"   # ohne Tip beim Start
 starte
 if w=$(warteAuf '^Beschreibung$'); then
     antworte "$w" Return
@@ -71,6 +72,7 @@ fi
 
 # 2. Geschütztes Karnelio: das Kennwort sofort eingegeben.
 neueOrdner
+printf '[Karnelio]\r\nAutoTip=0\r\n' >"$KARNELIO_WINDIR/MERIDAX.INI"   # ohne Tip beim Start
 printf 'Tagebuch\r\n' >"$KARNELIO_ORDNER/Info.Txt"
 echo "Geheimer Tag" | KARNELIO_KENNWORT= "$cli" schreiben 05.01.1997 >/dev/null
 KARNELIO_KENNWORT= KARNELIO_KENNWORT_NEU=geheim1 "$cli" kennwort >/dev/null
@@ -87,6 +89,7 @@ fi
 
 # 3. Alte Installation: die Umstellung auf Jahresordner sofort bestätigt (Alt+J: Ja).
 neueOrdner
+printf '[Karnelio]\r\nAutoTip=0\r\n' >"$KARNELIO_WINDIR/MERIDAX.INI"   # ohne Tip beim Start
 printf 'Tagebuch\r\n' >"$KARNELIO_ORDNER/Info.Txt"
 printf 'Alter Tag' >"$KARNELIO_ORDNER/19960101.TXT"
 starte
@@ -101,6 +104,7 @@ fi
 
 # 4. Ein anderer Benutzer arbeitet gerade: sofort Return (Ja: nur Leserechte).
 neueOrdner
+printf '[Karnelio]\r\nAutoTip=0\r\n' >"$KARNELIO_WINDIR/MERIDAX.INI"   # ohne Tip beim Start
 printf 'Tagebuch\r\n' >"$KARNELIO_ORDNER/Info.Txt"
 printf '[UserJetzt]\r\nUser=Anderer\r\nSeit=%s\r\n' "$(date '+%d.%m.%Y %H:%M:%S')" >"$KARNELIO_ORDNER/NetWatch.Ini"
 starte

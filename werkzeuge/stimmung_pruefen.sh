@@ -26,7 +26,7 @@ for groesse in 1280x800 800x600; do
     # 400 Tage bis heute, jeder mit einer Stimmung (Welle mit Rauschen, aus dem Datum berechnet).
     python3 "$hier/tagebuch_erzeugen.py" "$KARNELIO_ORDNER" --tage 400 --ab "$(date -d '-399 days' +%d.%m.%Y)" >/dev/null
     printf 'Tagebuch\r\n' >"$KARNELIO_ORDNER/Info.Txt"
-    printf '[Karnelio]\r\nTitelAus=1\r\nAutosave=0\r\n' >"$KARNELIO_WINDIR/MERIDAX.INI"
+    printf '[Karnelio]\r\nAutoTip=0\r\nTitelAus=1\r\nAutosave=0\r\n' >"$KARNELIO_WINDIR/MERIDAX.INI"
     python3 - "$KARNELIO_ORDNER" <<'PY'
 import datetime, math, sys
 heute = datetime.date.today()

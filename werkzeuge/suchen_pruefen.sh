@@ -62,7 +62,7 @@ else
     python3 "$(dirname "$0")/tagebuch_erzeugen.py" "$KARNELIO_ORDNER" --tage 30000 --ab 01.01.1950 >/dev/null
 fi
 [ -f "$KARNELIO_ORDNER/Info.Txt" ] || printf 'Tagebuch\r\n' >"$KARNELIO_ORDNER/Info.Txt"
-printf '[Karnelio]\r\nTitelAus=1\r\nAutosave=60\r\n' >"$KARNELIO_WINDIR/MERIDAX.INI"
+printf '[Karnelio]\r\nAutoTip=0\r\nTitelAus=1\r\nAutosave=60\r\n' >"$KARNELIO_WINDIR/MERIDAX.INI"
 letzter=$(ls "$KARNELIO_ORDNER"/*/ | grep -E '^[0-9]{8}\.TXT$' | sort | tail -1 | cut -c1-8)
 letzterText="${letzter:6:2}.${letzter:4:2}.${letzter:0:4}"
 
@@ -70,7 +70,7 @@ for groesse in ${GROESSEN:-1280x800 800x600}; do
     # Eigene Einstellungen je Lauf: die Instanzwache des vorigen Laufs stört nicht.
     export KARNELIO_WINDIR=$wurzel/windows-$groesse
     mkdir -p "$KARNELIO_WINDIR"
-    printf '[Karnelio]\r\nTitelAus=1\r\nAutosave=60\r\n' >"$KARNELIO_WINDIR/MERIDAX.INI"
+    printf '[Karnelio]\r\nAutoTip=0\r\nTitelAus=1\r\nAutosave=60\r\n' >"$KARNELIO_WINDIR/MERIDAX.INI"
     # Der beendete Lauf davor steht noch in der Netzwache des Karnelios.
     rm -f "$KARNELIO_ORDNER/NetWatch.Ini"
     starteAnzeige "$groesse"
