@@ -381,12 +381,13 @@ private slots:
     // Die Ausgabe eines Karnelios in ein leeres importiert gibt dieselben Tagesdateien.
     void hinUndZurueck()
     {
-        const QString erzeuger = QStringLiteral(KARNELIO_MAKE_DIARY);
-        if (!QFileInfo::exists(erzeuger))
-            QSKIP("make-diary.py fehlt");
+        // make-diary.py, wo es neben dem Projekt liegt; sonst der eigene Erzeuger.
+        const bool makeDiary = QFileInfo::exists(QStringLiteral(KARNELIO_MAKE_DIARY));
+        const QString erzeuger = makeDiary ? QStringLiteral(KARNELIO_MAKE_DIARY) : QStringLiteral(KARNELIO_EIGENER_ERZEUGER);
         QTemporaryDir quelle;
         QProcess p;
-        p.start(QStringLiteral("python3"), {erzeuger, quelle.filePath(QStringLiteral("k")), QStringLiteral("--days"),
+        p.start(QStringLiteral("python3"), {erzeuger, quelle.filePath(QStringLiteral("k")),
+                                            makeDiary ? QStringLiteral("--days") : QStringLiteral("--tage"),
                                             QStringLiteral("500")});
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 0);
