@@ -526,7 +526,7 @@ void Main::PulSonderzeichenEinfg_Click()
     dialog.exec();
     const QString text = dialog.text();
     // Ein gesperrter Tag (nicht lesbar, nur lesen) bekommt nichts.
-    if (!text.isEmpty() && !m_text->isReadOnly())
+    if (!text.isEmpty() && TextVeraenderbar())
         EinfuegenAmCursor(m_text, text);
 }
 
