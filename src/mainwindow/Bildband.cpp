@@ -87,12 +87,7 @@ void Bildband::zeigeBild(const GelesenesBild& gelesen, const QString& tipp)
 
 void Bildband::zeigeMeldung(const QString& text)
 {
-    m_behalten = QImage();
-    m_natur = QSize();
-    m_mass = {};
-    m_bild->hide();
-    m_bild->clear();
-    m_bild->setToolTip(QString());
+    leere();
     m_meldung->setText(text);
     m_meldung->setToolTip(text);
     m_inhalt = true;
