@@ -14,9 +14,6 @@ aus=${3:-/tmp/karnelio-bilder-$groesse}
 [ -x "$programm" ] || { echo "Programm fehlt: $programm" >&2; exit 2; }
 command -v convert >/dev/null || { echo "ImageMagick (convert) fehlt" >&2; exit 2; }
 mkdir -p "$aus"
-wurzel=$(mktemp -d); pid=; xpid=
-trap '[ -n "$pid" ] && { kill $pid 2>/dev/null; wait $pid 2>/dev/null; }; [ -n "$xpid" ] && kill $xpid 2>/dev/null; rm -rf "$wurzel"' EXIT
-export LANG=de_DE.UTF-8
 . "$hier/fensterhilfe.sh"
 starteXvfb "$groesse"
 neueOrdner

@@ -1,5 +1,16 @@
 # Gemeinsame Teile der Prüfskripte unter Xvfb; wird mit ". fensterhilfe.sh" eingelesen.
-# Erwartet $wurzel (eigener temporärer Ordner) und setzt pid beim Start des Programms.
+# Legt den eigenen temporären Ordner $wurzel an und räumt am Ende auf (Programm $pid, Xvfb $xpid,
+# $wurzel); ein Skript mit mehr zum Aufräumen ruft aufraeumen aus seiner eigenen Falle.
+wurzel=$(mktemp -d)
+pid=
+xpid=
+aufraeumen() {
+    [ -n "$pid" ] && { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
+    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+    rm -rf "$wurzel"
+}
+trap aufraeumen EXIT
+export LANG=de_DE.UTF-8
 fehler=0
 ok() { echo "ok    $*"; }
 falsch() { echo "FEHLT $*"; fehler=$((fehler + 1)); }

@@ -12,9 +12,6 @@ groesse=${2:-1280x800}
 aus=${3:-/tmp/karnelio-import-$groesse}
 [ -x "$programm" ] || { echo "Programm fehlt: $programm" >&2; exit 2; }
 mkdir -p "$aus"
-wurzel=$(mktemp -d); pid=; xpid=
-trap '[ -n "$pid" ] && { kill $pid 2>/dev/null; wait $pid 2>/dev/null; }; [ -n "$xpid" ] && kill $xpid 2>/dev/null; rm -rf "$wurzel"' EXIT
-export LANG=de_DE.UTF-8
 . "$hier/fensterhilfe.sh"
 starteXvfb "$groesse"
 neueOrdner

@@ -8,16 +8,6 @@ set -u
 programm=$(readlink -f "${1:-$(dirname "$0")/../build/bin/karnelio}")
 ziel=${2:-/tmp/karnelio-bilder}
 mkdir -p "$ziel"
-wurzel=$(mktemp -d)
-pid=
-xpid=
-aufraeumen() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
-    rm -rf "$wurzel"
-}
-trap aufraeumen EXIT
-export LANG=de_DE.UTF-8
 . "$(dirname "$0")/fensterhilfe.sh"
 # Ohne Fensterverwalter kommt die Tastatur nach einem Dialog nicht von selbst zurück: ins
 # Textfeld klicken.

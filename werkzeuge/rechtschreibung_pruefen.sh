@@ -10,16 +10,6 @@ set -u
 programm=$(readlink -f "${1:-$(dirname "$0")/../build/bin/karnelio}")
 ziel=${2:-/tmp/karnelio-bilder}
 mkdir -p "$ziel"
-wurzel=$(mktemp -d)
-pid=
-xpid=
-aufraeumen() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
-    rm -rf "$wurzel"
-}
-trap aufraeumen EXIT
-export LANG=de_DE.UTF-8
 . "$(dirname "$0")/fensterhilfe.sh"
 zumHauptfenster() { xdotool mousemove --window "$haupt" 400 400 click 1; sleep 0.3; }
 heute=$(date +%Y%m%d)

@@ -17,10 +17,6 @@ if [ -z "${DISPLAY:-}" ] || [ "${2:-}" = "--xvfb" ]; then
 fi
 command -v xdotool >/dev/null || { echo "xdotool fehlt (apt-get install xdotool)" >&2; exit 2; }
 
-wurzel=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$wurzel"' EXIT
-export LANG=de_DE.UTF-8
 . "$(dirname "$0")/fensterhilfe.sh"
 
 # Leere, eigene Ordner für jede Runde; ohne "TitelAus" wartet das Titelfenster zwei Sekunden

@@ -13,9 +13,6 @@ programm=$(readlink -f "${1:-$hier/../build/bin/karnelio}")
 ziel=${2:-/tmp/karnelio-stimmung}
 [ -x "$programm" ] || { echo "Programm fehlt: $programm" >&2; exit 2; }
 mkdir -p "$ziel"
-wurzel=$(mktemp -d); pid=; xpid=
-trap '[ -n "$pid" ] && { kill $pid 2>/dev/null; wait $pid 2>/dev/null; }; [ -n "$xpid" ] && kill $xpid 2>/dev/null; rm -rf "$wurzel"' EXIT
-export LANG=de_DE.UTF-8
 . "$hier/fensterhilfe.sh"
 aktiviere() { xdotool windowactivate --sync "$1" 2>/dev/null; xdotool windowfocus --sync "$1"; sleep 0.3; }
 foto() { import -window root "$ziel/$1-$groesse.png"; }

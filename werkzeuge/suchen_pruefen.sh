@@ -18,16 +18,6 @@ for p in Xvfb xdotool import; do
     command -v $p >/dev/null || { echo "$p fehlt (apt-get install xvfb xdotool imagemagick)" >&2; exit 2; }
 done
 mkdir -p "$ausgabe"
-wurzel=$(mktemp -d)
-pid=
-xpid=
-aufraeumen() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
-    rm -rf "$wurzel"
-}
-trap aufraeumen EXIT
-export LANG=de_DE.UTF-8
 . "$(dirname "$0")/fensterhilfe.sh"
 
 starteAnzeige() {

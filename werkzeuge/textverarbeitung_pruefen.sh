@@ -18,21 +18,18 @@ for p in Xvfb openbox xdotool import; do
     command -v "$p" >/dev/null || { echo "$p fehlt (apt-get install xvfb openbox xdotool imagemagick)" >&2; exit 2; }
 done
 
-wurzel=$(mktemp -d)
-pid= xpid= wmpid= stoerpid=
+. "$hier/fensterhilfe.sh"
+wmpid= stoerpid=
 # Die gestarteten Ersatz-Textverarbeitungen laufen losgelöst; sie tragen den eigenen Ordner im Aufruf.
 ersatzPids() { pgrep -f "ersatz-textverarbeitung --protokoll $wurzel/" 2>/dev/null; }
-aufraeumen() {
+aufraeumenMitTextverarbeitung() {
     [ -n "$stoerpid" ] && kill "$stoerpid" 2>/dev/null
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
     for e in $(ersatzPids); do kill "$e" 2>/dev/null; done
     [ -n "$wmpid" ] && kill "$wmpid" 2>/dev/null
-    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
-    rm -rf "$wurzel"
+    aufraeumen
 }
-trap aufraeumen EXIT
-. "$hier/fensterhilfe.sh"
-export LANG=de_DE.UTF-8 KARNELIO_ORDNER=$wurzel/programm KARNELIO_WINDIR=$wurzel/windows
+trap aufraeumenMitTextverarbeitung EXIT
+export KARNELIO_ORDNER=$wurzel/programm KARNELIO_WINDIR=$wurzel/windows
 unset WAYLAND_DISPLAY
 mkdir -p "$KARNELIO_ORDNER" "$KARNELIO_WINDIR"
 printf 'Tagebuch\r\n' >"$KARNELIO_ORDNER/Info.Txt"
