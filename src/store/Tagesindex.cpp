@@ -127,33 +127,11 @@ QVector<int> Jahresordner(const QString& datenordner)
 QVector<qint32> DurchsucheJahresordner(const QString& name, int grenze, bool* voll)
 {
     QVector<qint32> tage;
-    if (voll)
-        *voll = false;
-    if (name.isEmpty())
-        return tage;
-    const QString tagesendung = Tagesendung(name);
-    const bool istAscii = std::all_of(tagesendung.begin(), tagesendung.end(),
-                                      [](QChar c) { return c.unicode() < 128; });
-    const QByteArray asciiEndung = istAscii ? tagesendung.toLower().toLatin1() : QByteArray();
-    const QByteArray ordner = QFile::encodeName(Datenordner());
-    for (int jahr : jahresordner(ordner)) {
-        DIR* d = ::opendir((ordner + '/' + QByteArray::number(jahr)).constData());
-        if (!d)
-            continue;   // nicht lesbar: wie ein fehlender Jahresordner
-        while (const dirent* e = ::readdir(d)) {
-            const qint32 k = schluesselAusBytes(e->d_name, std::strlen(e->d_name), asciiEndung, tagesendung);
-            if (k == 0)
-                continue;
-            if (grenze > 0 && tage.size() >= grenze) {
-                if (voll)
-                    *voll = true;
-                ::closedir(d);
-                return tage;
-            }
-            tage.append(k);
-        }
-        ::closedir(d);
-    }
+    const QVector<Tagesdateieintrag> eintraege =
+        ListeTagesdateien(Datenordner(), name, ErstesJahr, LetztesJahr, false, grenze, voll);
+    tage.reserve(eintraege.size());
+    for (const Tagesdateieintrag& e : eintraege)
+        tage.append(e.schluessel);
     return tage;
 }
 
